@@ -1,0 +1,21 @@
+# Addresses and identifiers that belong to the build, not to the code.
+set(MARROWVALE_ISSUE_URL "https://marrowvale.org/issues" CACHE STRING "Issue-tracker page")
+set(MARROWVALE_HELP_URL "https://marrowvale.org/help" CACHE STRING "Help pages")
+set(MARROWVALE_SOCKS_HELP_URL "https://marrowvale.org/help/socks-to-http-proxy"
+    CACHE STRING "Help page about turning a SOCKS proxy into an HTTP proxy")
+set(MARROWVALE_UPDATE_ENDPOINT "https://marrowvale.org/version" CACHE STRING "Update-check endpoint")
+set(MARROWVALE_RELEASE_PAGE "https://marrowvale.org/releases" CACHE STRING "Release page")
+set(MARROWVALE_EXTENSION_ID "mkcjhdfbgapnolieakbnhmpeofdgclbj"
+    CACHE STRING "Identifier of the Chromium-family browser extension (32 letters a to p)")
+set(MARROWVALE_WEBSITE_DOMAIN "marrowvale.org" CACHE STRING "Domain of the project's web site")
+
+if(NOT MARROWVALE_EXTENSION_ID MATCHES "^[a-p]+$")
+    message(FATAL_ERROR "MARROWVALE_EXTENSION_ID must be 32 letters from a to p")
+endif()
+string(LENGTH "${MARROWVALE_EXTENSION_ID}" _marrowvale_extension_id_length)
+if(NOT _marrowvale_extension_id_length EQUAL 32)
+    message(FATAL_ERROR "MARROWVALE_EXTENSION_ID must be 32 letters from a to p")
+endif()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/buildconfig.h.in
+               ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)

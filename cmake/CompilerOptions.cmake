@@ -1,0 +1,10 @@
+# One place for the strictness every target shares.
+add_library(marrowvale_compiler_options INTERFACE)
+target_compile_features(marrowvale_compiler_options INTERFACE cxx_std_17)
+target_compile_options(marrowvale_compiler_options INTERFACE
+    -Wall -Wextra -Wold-style-cast -Woverloaded-virtual)
+target_compile_definitions(marrowvale_compiler_options INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER
+    QT_DISABLE_DEPRECATED_BEFORE=0x050F00)

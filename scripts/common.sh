@@ -1,0 +1,37 @@
+# Shared by the set-up scripts: what Marrowvale needs from Debian, and a way to
+# install only what is missing (through sudo when not root).
+
+BUILD_PACKAGES=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
+    libqt5svg5-dev qtkeychain-qt5-dev libsqlite3-dev)
+RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
+DISPLAY_PACKAGES=(xvfb xauth)
+TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps util-linux passwd)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+            --no-install-recommends "${missing[@]}"
+    fi
+}
+
+ensure_user() {
+    if ! id "$1" >/dev/null 2>&1; then
+        useradd --create-home --shell /bin/sh "$1"
+    fi
+}

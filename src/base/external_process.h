@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+/// The one door to outside programs: a program and its argument list, never a
+/// command interpreter, and no console window on Windows.
+namespace ExternalProcess {
+
+struct Result {
+    bool started = false;
+    bool timedOut = false;
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+    QString errorText; ///< why it did not start or finish; empty otherwise
+
+    bool succeeded() const { return started && !timedOut && exitCode == 0; }
+};
+
+/// Runs the program to its end (or until the time-out kills it).
+Result run(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
+           const QByteArray &standardInput = QByteArray());
+
+/// Starts the program and lets it go; its standard streams lead nowhere.
+bool startDetached(const QString &program, const QStringList &arguments);
+
+/// Applies the per-platform start flags to a process the caller drives itself.
+void prepare(QProcess &process);
+
+} // namespace ExternalProcess

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/// Path of "marrowvaledm.log" in the configuration folder.
+QString logFilePath();
+
+/// Creates the log file when it is missing.
+void startLogger();
+
+/// Writes one record: "INFO" at level INFO, "ERROR" at level ERROR, anything
+/// else at level WARNING. Safe from any thread; records never interleave.
+void sendToLog(const QString &text = QString(), const QString &type = QStringLiteral("INFO"));

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "useful_tools.h"
+
+#include "literal_reader.h"
+#include "logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMutex>
+#include <QSysInfo>
+#include <QTextCodec>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/statvfs.h>
+#endif
+
+namespace {
+
+struct PlatformOverride {
+    QMutex mutex;
+    bool active = false;
+    QString osName;
+    std::optional<QString> desktop;
+};
+
+PlatformOverride &platformOverride() {
+    static PlatformOverride instance;
+    return instance;
+}
+
+QString builtOsName() {
+#if defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#elif defined(Q_OS_FREEBSD)
+    return QStringLiteral("FreeBSD");
+#elif defined(Q_OS_OPENBSD)
+    return QStringLiteral("OpenBSD");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("Darwin");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#else
+    return QSysInfo::kernelType();
+#endif
+}
+
+bool isUnixDesktopOs(const QString &os) {
+    return os == QLatin1String("Linux") || os == QLatin1String("FreeBSD") ||
+           os == QLatin1String("OpenBSD");
+}
+
+// The shortest text that reads back as the same double, always with a decimal
+// part, as the monitoring figures have always been written ("512.0").
+QString decimalText(double value) {
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) &&
+        !text.contains(QLatin1Char('n')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+// Two decimals, ties to even on the exact binary value, then the shortest form.
+QString twoDecimals(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return decimalText(std::strtod(buffer, nullptr));
+}
+
+const char *const kUnits[] = {"KiB", "MiB", "GiB", "TiB"};
+
+QString scaledSize(double value, const QString &inputType) {
+    int step = 0;
+    while (value >= 1024 && step < 4) {
+        value /= 1024;
+        ++step;
+    }
+    const int lastWholeStep = inputType == QLatin1String("speed") ? 1 : 2;
+    const QString number = step > lastWholeStep
+                               ? twoDecimals(value)
+                               : QString::number(static_cast<qint64>(std::nearbyint(value)));
+    return number + QLatin1Char(' ') + QLatin1String(kUnits[step - 1]);
+}
+
+} // namespace
+
+std::pair<QString, std::optional<QString>> osAndDesktopEnvironment() {
+    PlatformOverride &o = platformOverride();
+    {
+        QMutexLocker locker(&o.mutex);
+        if (o.active)
+            return {o.osName, o.desktop};
+    }
+    const QString os = builtOsName();
+    std::optional<QString> desktop;
+    if (isUnixDesktopOs(os) && qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP"))
+        desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    return {os, desktop};
+}
+
+void overrideOsAndDesktop(const QString &osName, const std::optional<QString> &desktop) {
+    PlatformOverride &o = platformOverride();
+    QMutexLocker locker(&o.mutex);
+    o.active = true;
+    o.osName = osName;
+    o.desktop = desktop;
+}
+
+void clearOsAndDesktopOverride() {
+    PlatformOverride &o = platformOverride();
+    QMutexLocker locker(&o.mutex);
+    o.active = false;
+}
+
+QString determineConfigFolder(const QString &osName, const QString &home) {
+    if (osName == QLatin1String("Darwin"))
+        return home + QStringLiteral("/Library/Application Support/marrowvale_download_manager");
+    if (osName == QLatin1String("Windows"))
+        return QDir::toNativeSeparators(
+            home + QStringLiteral("/AppData/Local/marrowvale_download_manager"));
+    return home + QStringLiteral("/.config/marrowvale_download_manager");
+}
+
+QString determineConfigFolder() {
+    return determineConfigFolder(osAndDesktopEnvironment().first, QDir::homePath());
+}
+
+QString marrowvaleTmpFolder() {
+    return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale_tmp"));
+}
+
+QString humanReadbleSize(qint64 size, const QString &inputType) {
+    if (size < 1024)
+        return QString::number(size) + QStringLiteral(" B");
+    return scaledSize(static_cast<double>(size), inputType);
+}
+
+QString humanReadbleSize(double size, const QString &inputType) {
+    if (size < 1024)
+        return decimalText(size) + QStringLiteral(" B");
+    return scaledSize(size, inputType);
+}
+
+std::optional<qint64> convertToByte(const QString &sizeText) {
+    bool ok = false;
+    if (sizeText.endsWith(QLatin1String(" B"))) {
+        const double bytes = sizeText.chopped(2).trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(bytes))
+            return std::nullopt;
+        return static_cast<qint64>(bytes);
+    }
+    if (sizeText.size() < 5 || sizeText.at(sizeText.size() - 4) != QLatin1Char(' '))
+        return std::nullopt;
+    const QString unit = sizeText.right(3);
+    double number = sizeText.chopped(4).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    int power = 0;
+    if (unit == QLatin1String("KiB"))
+        power = 1;
+    else if (unit == QLatin1String("MiB"))
+        power = 2;
+    else if (unit == QLatin1String("GiB"))
+        power = 3;
+    else if (unit == QLatin1String("TiB"))
+        power = 4;
+    else
+        return std::nullopt;
+    if (power <= 2)
+        number = std::trunc(number);
+    const double bytes = number * std::pow(1024.0, power);
+    if (std::fabs(bytes) >= 9.2e18)
+        return std::nullopt;
+    return static_cast<qint64>(bytes);
+}
+
+std::optional<qint64> freeSpace(const QString &folder) {
+    QString failure;
+#ifdef Q_OS_WIN
+    ULARGE_INTEGER available;
+    if (GetDiskFreeSpaceExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(folder).utf16()),
+                            &available, nullptr, nullptr))
+        return static_cast<qint64>(available.QuadPart);
+    failure = QStringLiteral("Windows error ") + QString::number(GetLastError());
+#else
+    struct statvfs info;
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) == 0)
+        return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+    failure = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
+#endif
+    sendToLog(QStringLiteral("marrowvale couldn't find free space value:\n") + failure,
+              QStringLiteral("ERROR"));
+    return std::nullopt;
+}
+
+std::optional<QVariantList> readList(const QString &path, QString *error) {
+    // A record line is a few kilobytes; anything far larger is not one of ours.
+    constexpr qint64 kMaxLine = 16 * 1024 * 1024;
+    auto failed = [error](const QString &why) -> std::optional<QVariantList> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(path + QStringLiteral(": ") + file.errorString());
+    QByteArray line = file.readLine(kMaxLine + 2); // reads at most one byte past the bound
+    if (line.size() > kMaxLine)
+        return failed(path + QStringLiteral(": first line too long"));
+    if (line.endsWith('\n'))
+        line.chop(1);
+
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QString text =
+        QTextCodec::codecForName("UTF-8")->toUnicode(line.constData(), line.size(), &state);
+    if (state.invalidChars > 0 || line.contains('\0'))
+        return failed(path + QStringLiteral(": not UTF-8 text"));
+
+    const LiteralResult parsed = parseLiteral(text);
+    if (!parsed.ok)
+        return failed(path + QStringLiteral(": ") + parsed.error);
+    if (parsed.value.userType() != QMetaType::QVariantMap)
+        return failed(path + QStringLiteral(": the first line holds no map"));
+    const QVariantMap map = parsed.value.toMap();
+    const auto found = map.constFind(QStringLiteral("list"));
+    if (found == map.constEnd())
+        return failed(path + QStringLiteral(": the map has no key \"list\""));
+    if (found->userType() != QMetaType::QVariantList)
+        return failed(path + QStringLiteral(": the key \"list\" holds no list"));
+    return found->toList();
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// Puts the recording stubs (notify-send, paplay, xdg-open, xdg-mime, the file
+/// managers, sudo, poweroff, shutdown, ...) first on PATH for this process and
+/// its children, and reads back how they were called.
+class StubPrograms {
+public:
+    /// logFolder receives the call log "stub-calls.log".
+    explicit StubPrograms(const QString &logFolder);
+    ~StubPrograms();
+    StubPrograms(const StubPrograms &) = delete;
+    StubPrograms &operator=(const StubPrograms &) = delete;
+
+    static QString folder();
+
+    /// Each call as [program, arguments...]; standard input, when recorded,
+    /// is a call named "<program>:stdin" with the text as its one argument.
+    QList<QStringList> calls() const;
+    /// Waits until at least count calls are logged (detached programs).
+    bool waitForCalls(int count, int timeoutMs = 5000) const;
+    void clear();
+
+    /// What the stub named program prints and its exit status.
+    void setOutput(const QString &program, const QString &text);
+    void setExitStatus(const QString &program, int status);
+    void recordStandardInput(bool on);
+
+private:
+    QString m_log;
+    QByteArray m_oldPath;
+};

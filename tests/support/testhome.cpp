@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+
+TestHome::TestHome()
+    : m_dir(QDir::tempPath() + QStringLiteral("/marrowvale-test-XXXXXX"))
+    , m_oldHome(qgetenv("HOME")) {
+    // Readable by the unprivileged user that runs the binary in some tests.
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
+    const QByteArray home = QFile::encodeName(m_dir.path());
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
+TestHome::~TestHome() {
+    qputenv("HOME", m_oldHome);
+}
+
+QString TestHome::configFolder() const {
+    return m_dir.path() + QStringLiteral("/.config/marrowvale_download_manager");
+}
+
+quint16 TestHome::freePort() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+/// A fresh home folder for one test process: HOME and the XDG folders point
+/// into it, so the configuration folder, the settings store, the download
+/// folders and the lock file are the test's own. Create it before any Qt
+/// application object (QSettings remembers its folders on first use).
+class TestHome {
+public:
+    TestHome();
+    ~TestHome();
+    TestHome(const TestHome &) = delete;
+    TestHome &operator=(const TestHome &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    /// The program's configuration folder inside this home.
+    QString configFolder() const;
+
+    /// A TCP port on the loopback interface that nothing listens on right now.
+    static quint16 freePort();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+};
