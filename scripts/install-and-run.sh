@@ -29,7 +29,10 @@ run_as=()
 if [ "$(id -u)" -eq 0 ]; then
     ensure_user marrowvale
     user_home=$(getent passwd marrowvale | cut -d: -f6)
-    run_as=(runuser -u marrowvale -- env -u XDG_RUNTIME_DIR HOME="$user_home" DISPLAY="$DISPLAY")
+    runtime_dir=/tmp/runtime-marrowvale
+    install -d -m 700 -o marrowvale -g marrowvale "$runtime_dir"
+    run_as=(runuser -u marrowvale -- env HOME="$user_home" DISPLAY="$DISPLAY"
+        XDG_RUNTIME_DIR="$runtime_dir")
     log=$user_home/marrowvale-console.log
     touch "$log" && chown marrowvale: "$log"
 else
