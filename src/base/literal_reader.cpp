@@ -60,7 +60,8 @@ private:
             return readList(out, depth);
         if (c == QLatin1Char('{'))
             return readMap(out, depth);
-        if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
+            c == QLatin1Char('+') || c == QLatin1Char('.'))
             return readNumber(out);
         if (readWord(QStringLiteral("None"))) {
             out = QVariant();
@@ -125,37 +126,16 @@ private:
             return fail(QStringLiteral("text ended inside an escape"));
         const QChar e = peek();
         ++m_pos;
+        static constexpr char kSimple[][2] = {{'\\', '\\'}, {'\'', '\''}, {'"', '"'},  {'n', '\n'},
+                                              {'r', '\r'},  {'t', '\t'},  {'a', '\a'}, {'b', '\b'},
+                                              {'f', '\f'},  {'v', '\v'}};
+        for (const auto &simple : kSimple) {
+            if (e == QLatin1Char(simple[0])) {
+                text += QLatin1Char(simple[1]);
+                return true;
+            }
+        }
         switch (e.unicode()) {
-        case '\\':
-            text += QLatin1Char('\\');
-            return true;
-        case '\'':
-            text += QLatin1Char('\'');
-            return true;
-        case '"':
-            text += QLatin1Char('"');
-            return true;
-        case 'n':
-            text += QLatin1Char('\n');
-            return true;
-        case 'r':
-            text += QLatin1Char('\r');
-            return true;
-        case 't':
-            text += QLatin1Char('\t');
-            return true;
-        case 'a':
-            text += QLatin1Char('\a');
-            return true;
-        case 'b':
-            text += QLatin1Char('\b');
-            return true;
-        case 'f':
-            text += QLatin1Char('\f');
-            return true;
-        case 'v':
-            text += QLatin1Char('\v');
-            return true;
         case '\n':
             return true; // line continuation
         case 'x': {
@@ -215,23 +195,24 @@ private:
         return true;
     }
 
+    // Skips ASCII digits; true when there was at least one.
+    bool skipDigits() {
+        const int start = m_pos;
+        while (!atEnd() && peek() >= QLatin1Char('0') && peek() <= QLatin1Char('9'))
+            ++m_pos;
+        return m_pos > start;
+    }
+
     bool readNumber(QVariant &out) {
         const int start = m_pos;
         if (peek() == QLatin1Char('-') || peek() == QLatin1Char('+'))
             ++m_pos;
-        bool digits = false;
+        bool digits = skipDigits();
         bool decimal = false;
-        while (!atEnd() && peek().isDigit() && peek().unicode() < 0x80) {
-            ++m_pos;
-            digits = true;
-        }
         if (peek() == QLatin1Char('.')) {
             decimal = true;
             ++m_pos;
-            while (!atEnd() && peek().isDigit() && peek().unicode() < 0x80) {
-                ++m_pos;
-                digits = true;
-            }
+            digits = skipDigits() || digits;
         }
         if (!digits)
             return fail(QStringLiteral("bad number"));
@@ -240,12 +221,7 @@ private:
             ++m_pos;
             if (peek() == QLatin1Char('-') || peek() == QLatin1Char('+'))
                 ++m_pos;
-            bool exponent = false;
-            while (!atEnd() && peek().isDigit() && peek().unicode() < 0x80) {
-                ++m_pos;
-                exponent = true;
-            }
-            if (!exponent)
+            if (!skipDigits())
                 return fail(QStringLiteral("bad number"));
         }
         const QString number = m_text.mid(start, m_pos - start);
@@ -264,36 +240,47 @@ private:
         return true;
     }
 
-    bool readList(QVariant &out, int depth) {
-        ++m_pos; // '['
-        QVariantList list;
+    // Reads comma-separated items up to the closing character (a trailing
+    // comma is allowed); the opening character is already current.
+    template <typename ReadItem>
+    bool readItems(QChar close, const QString &kind, ReadItem readItem) {
+        ++m_pos;
         skipSpace();
-        while (peek() != QLatin1Char(']')) {
-            QVariant item;
-            if (!readValue(item, depth + 1))
+        while (peek() != close) {
+            if (atEnd())
+                return fail(QStringLiteral("text ended inside a ") + kind);
+            if (!readItem())
                 return false;
-            list.append(item);
             skipSpace();
             if (peek() == QLatin1Char(',')) {
                 ++m_pos;
                 skipSpace();
-            } else if (peek() != QLatin1Char(']')) {
-                return fail(atEnd() ? QStringLiteral("text ended inside a list")
-                                    : QStringLiteral("',' or ']' expected"));
+            } else if (peek() != close) {
+                return fail(atEnd() ? QString(QStringLiteral("text ended inside a ") + kind)
+                                    : QString(QStringLiteral("',' or '") + close +
+                                              QStringLiteral("' expected")));
             }
         }
         ++m_pos;
-        out = list;
         return true;
     }
 
+    bool readList(QVariant &out, int depth) {
+        QVariantList list;
+        const bool ok = readItems(QLatin1Char(']'), QStringLiteral("list"), [&] {
+            QVariant item;
+            if (!readValue(item, depth + 1))
+                return false;
+            list.append(item);
+            return true;
+        });
+        out = list;
+        return ok;
+    }
+
     bool readMap(QVariant &out, int depth) {
-        ++m_pos; // '{'
         QVariantMap map;
-        skipSpace();
-        while (peek() != QLatin1Char('}')) {
-            if (atEnd())
-                return fail(QStringLiteral("text ended inside a map"));
+        const bool ok = readItems(QLatin1Char('}'), QStringLiteral("map"), [&] {
             if (peek() != QLatin1Char('\'') && peek() != QLatin1Char('"'))
                 return fail(QStringLiteral("map key must be a quoted text"));
             QVariant key;
@@ -308,18 +295,10 @@ private:
             if (!readValue(value, depth + 1))
                 return false;
             map.insert(key.toString(), value);
-            skipSpace();
-            if (peek() == QLatin1Char(',')) {
-                ++m_pos;
-                skipSpace();
-            } else if (peek() != QLatin1Char('}')) {
-                return fail(atEnd() ? QStringLiteral("text ended inside a map")
-                                    : QStringLiteral("',' or '}' expected"));
-            }
-        }
-        ++m_pos;
+            return true;
+        });
         out = map;
-        return true;
+        return ok;
     }
 
     const QString &m_text;
