@@ -162,7 +162,8 @@ BrowserIntegrationResult browserIntegration(const QString &browser) {
     }
     result.jsonDone = makeExecutable(manifestPath);
     const QString scriptPath = nativeMessagingHostPath(osName, configFolder, appFolder);
-    if (!writeFile(scriptPath,
+    if (!osCommands::makeDirs(configFolder) ||
+        !writeFile(scriptPath,
                    startScriptText(startScriptShell(), startScriptProgram(osName, appFolder))))
         return failed;
     result.nativeDone = makeExecutable(scriptPath);
