@@ -2,6 +2,8 @@
 #include "initialization.h"
 
 #include "browser_integration.h"
+#include "compatibility.h"
+#include "data_base.h"
 #include "logger.h"
 #include "oscommands.h"
 #include "settings.h"
@@ -31,8 +33,41 @@ void installBrowserManifests() {
     }
 }
 
-void migrateSettingsLayout(const DefaultSettings &defaults) {
-    if (Settings::layoutVersion() >= 3.2)
+void logFailure(const char *operation, const DbResult &result) {
+    if (!result)
+        sendToLog(QLatin1String(operation) + QStringLiteral(" failed: ") + result.error,
+                  QStringLiteral("ERROR"));
+}
+
+void prepareDatabases() {
+    MarrowvaleDB marrowvaleDb;
+    logFailure("createTables", marrowvaleDb.createTables());
+    marrowvaleDb.closeConnections();
+
+    PluginsDB pluginsDb;
+    logFailure("createTables", pluginsDb.createTables());
+    logFailure("deleteOldLinks", pluginsDb.deleteOldLinks());
+    pluginsDb.closeConnections();
+}
+
+void migrateLayout(const DefaultSettings &defaults) {
+    const double version = Settings::layoutVersion();
+    if (version < 2.6) {
+        QString error;
+        if (!compatibility(&error)) {
+            MarrowvaleDB db;
+            logFailure("resetDataBase", db.resetDataBase());
+            db.closeConnections();
+            sendToLog(QStringLiteral("compatibility ERROR!"), QStringLiteral("ERROR"));
+            sendToLog(error, QStringLiteral("ERROR"));
+        }
+    }
+    if (version < 3.1) {
+        MarrowvaleDB db;
+        logFailure("correctDataBase", db.correctDataBase());
+        db.closeConnections();
+    }
+    if (version >= 3.2)
         return;
     const std::unique_ptr<QSettings> store = Settings::openStore();
     store->beginGroup(QStringLiteral("settings"));
@@ -122,11 +157,12 @@ void initialization(const QStringList &offeredStyles) {
     createConfigFolders();
     startLogger();
     writeLogHeader();
+    prepareDatabases();
     fillMissingSettings(defaults);
     createDownloadFolders();
     installBrowserManifests();
     Settings::setUiDirection(uiDirectionForLocale(Settings::text(QStringLiteral("locale"))));
-    migrateSettingsLayout(defaults);
+    migrateLayout(defaults);
 
     const std::unique_ptr<QSettings> store = Settings::openStore();
     Settings::sync(*store);
