@@ -19,6 +19,9 @@ public:
     /// The program's configuration folder inside this home.
     QString configFolder() const;
 
+    /// Copies a fixture folder with everything in it into to (created when missing).
+    static bool copyFolder(const QString &from, const QString &to);
+
     /// A TCP port on the loopback interface that nothing listens on right now.
     static quint16 freePort();
 
