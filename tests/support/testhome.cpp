@@ -38,9 +38,11 @@ bool TestHome::copyFolder(const QString &from, const QString &to) {
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(path));
-        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target)
-                                                  : QDir().mkpath(QFileInfo(target).path()) &&
-                                                        QFile::copy(path, target);
+        const bool copied = it.fileInfo().isDir()
+                                ? QDir().mkpath(target)
+                                : QDir().mkpath(QFileInfo(target).path()) &&
+                                      (!QFileInfo::exists(target) || QFile::remove(target)) &&
+                                      QFile::copy(path, target);
         if (!copied)
             return false;
     }

@@ -19,7 +19,8 @@ public:
     /// The program's configuration folder inside this home.
     QString configFolder() const;
 
-    /// Copies a fixture folder with everything in it into to (created when missing).
+    /// Copies a fixture folder with everything in it into to (created when missing),
+    /// replacing files of the same name.
     static bool copyFolder(const QString &from, const QString &to);
 
     /// A TCP port on the loopback interface that nothing listens on right now.
