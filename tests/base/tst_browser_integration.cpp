@@ -14,12 +14,6 @@
 class TestBrowserIntegration : public QObject {
     Q_OBJECT
 
-    static QByteArray contentOf(const QString &path) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-
 private slots:
     void cleanup() { clearOsAndDesktopOverride(); }
 
@@ -154,11 +148,11 @@ private slots:
         const QString manifest = QDir::home().filePath(QStringLiteral(
             ".config/vivaldi/NativeMessagingHosts/com.marrowvale.mvdchromewrapper.json"));
         const QString script = determineConfigFolder() + QStringLiteral("/marrowvale_run_shell");
-        QCOMPARE(contentOf(manifest),
+        QCOMPARE(TestHome::readFile(manifest),
                  nativeMessagingManifest(QStringLiteral("vivaldi"), script).toUtf8());
         QVERIFY(QFileInfo(manifest).isExecutable());
 
-        const QByteArray text = contentOf(script);
+        const QByteArray text = TestHome::readFile(script);
         QVERIFY2(text.startsWith("#!/") && text.endsWith("\n\"marrowvale\" \"$@\""), text);
         QVERIFY(QFileInfo::exists(QString::fromUtf8(text.mid(2, text.indexOf('\n') - 2))));
         QVERIFY(QFileInfo(script).isExecutable());

@@ -13,12 +13,6 @@ class TestCompatibility : public QObject {
 
     QString m_config;
 
-    static QByteArray contentOf(const QString &path) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-
     void installLegacyLayout() {
         QVERIFY(
             TestHome::copyFolder(QStringLiteral(MARROWVALE_TEST_DATA "/legacy_layout"), m_config));
@@ -128,7 +122,7 @@ private slots:
         db.closeConnections();
 
         // Passwords went to the credential store, never into the file.
-        const QByteArray file = contentOf(m_config + QStringLiteral("/marrowvale.db"));
+        const QByteArray file = TestHome::readFile(m_config + QStringLiteral("/marrowvale.db"));
         QVERIFY(!file.contains("hunter2-secret"));
         QVERIFY(!file.contains("pr0xy"));
 

@@ -14,12 +14,6 @@ class TestStartup : public QObject {
 
     std::unique_ptr<StubPrograms> m_stubs;
 
-    static QByteArray contentOf(const QString &path) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
-
 private slots:
     void init() {
         QDir(QDir::home().filePath(QStringLiteral(".config/autostart"))).removeRecursively();
@@ -110,7 +104,7 @@ private slots:
 
         addstartup();
         QVERIFY(checkstartup());
-        QCOMPARE(contentOf(entry), startupDesktopEntry().toUtf8());
+        QCOMPARE(TestHome::readFile(entry), startupDesktopEntry().toUtf8());
         QCOMPARE(QFileInfo(folder).permissions() & 0x0777, QFileDevice::Permissions(0x0755));
         QCOMPARE(QFileInfo(entry).permissions() & 0x0777, QFileDevice::Permissions(0x0644));
 
@@ -132,7 +126,7 @@ private slots:
 
         addstartup();
         QVERIFY(checkstartup());
-        QCOMPARE(contentOf(agent),
+        QCOMPARE(TestHome::readFile(agent),
                  startupLaunchAgent(QCoreApplication::applicationDirPath()).toUtf8());
         removestartup();
         QVERIFY(!QFile::exists(agent));

@@ -29,6 +29,13 @@ QString TestHome::configFolder() const {
     return m_dir.path() + QStringLiteral("/.config/marrowvale_download_manager");
 }
 
+QByteArray TestHome::readFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 bool TestHome::copyFolder(const QString &from, const QString &to) {
     const QDir source(from);
     if (!source.exists() || !QDir().mkpath(to))
