@@ -206,7 +206,19 @@ std::unique_ptr<SqliteConnection> openConnection(const QString &path, int busyTi
 
 std::unique_ptr<SqliteConnection> openFile(const QString &path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return openConnection(path, kBusyTimeoutMs);
+    auto db = openConnection(path, kBusyTimeoutMs);
+    // Overwrite what is deleted or cleared, so a password that an earlier
+    // version kept in a column does not linger in a free page.
+    if (db) {
+        try {
+            db->execute(QStringLiteral("PRAGMA secure_delete=ON"));
+        } catch (const SqliteError &error) {
+            sendToLog(QStringLiteral("Cannot switch on secure deletion: ") +
+                          QString::fromUtf8(error.what()),
+                      QStringLiteral("WARNING"));
+        }
+    }
+    return db;
 }
 
 QStringList storedGidList(SqliteConnection &db, const QString &category) {

@@ -448,11 +448,18 @@ private slots:
         }
         QCOMPARE(m_db->searchGidInAddLinkTable(gid(2))->value(QStringLiteral("proxy_passwd")),
                  QVariant(QStringLiteral("legacy-pw")));
+        // Updating it moves the password into the store and out of the file.
+        const QString movedSecret = QStringLiteral("px-Secret-5d07");
+        QVERIFY(m_db->updateAddLinkTable(
+            {{{QStringLiteral("gid"), gid(2)}, {QStringLiteral("proxy_passwd"), movedSecret}}}));
+        QCOMPARE(m_db->searchGidInAddLinkTable(gid(2))->value(QStringLiteral("proxy_passwd")),
+                 QVariant(movedSecret));
 
         m_db->closeConnections();
         const QByteArray bytes = fileBytes(dbPath());
         QVERIFY(!bytes.isEmpty());
-        for (const QString &secret : {downloadSecret, proxySecret, newSecret}) {
+        for (const QString &secret :
+             {downloadSecret, proxySecret, newSecret, movedSecret, QStringLiteral("legacy-pw")}) {
             QVERIFY(!bytes.contains(secret.toUtf8()));
             QVERIFY(!fileBytes(logFilePath()).contains(secret.toUtf8()));
         }
