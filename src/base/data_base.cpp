@@ -460,7 +460,7 @@ bool MarrowvaleDB::searchLinkInAddLinkTable(const QString &link) {
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid) {
-    return readLocked<std::optional<DbRecord>>(
+    std::optional<DbRecord> record = readLocked<std::optional<DbRecord>>(
         m_lock, m_db, "searchGidInAddLinkTable",
         [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows =
@@ -469,14 +469,17 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid
                          {gid});
             if (rows.isEmpty())
                 return std::nullopt;
-            DbRecord record = recordOf(kAddLinkColumns, rows.first());
-            // Rows of earlier versions still carry the password in the column.
-            for (const QString &key : kPasswordKeys) {
-                if (const auto password = CredentialStore::readPassword(gid, key))
-                    record.insert(key, *password);
-            }
-            return record;
+            return recordOf(kAddLinkColumns, rows.first());
         });
+    // Outside the lock: other threads need not wait for the store. Rows of
+    // earlier versions still carry the password in the column.
+    if (record) {
+        for (const QString &key : kPasswordKeys) {
+            if (const auto password = CredentialStore::readPassword(gid, key))
+                record->insert(key, *password);
+        }
+    }
+    return record;
 }
 
 DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &downloads) {
