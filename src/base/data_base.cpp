@@ -206,7 +206,19 @@ std::unique_ptr<SqliteConnection> openConnection(const QString &path, int busyTi
 
 std::unique_ptr<SqliteConnection> openFile(const QString &path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return openConnection(path, kBusyTimeoutMs);
+    auto db = openConnection(path, kBusyTimeoutMs);
+    // Overwrite what is deleted or cleared, so a password that an earlier
+    // version kept in a column does not linger in a free page.
+    if (db) {
+        try {
+            db->execute(QStringLiteral("PRAGMA secure_delete=ON"));
+        } catch (const SqliteError &error) {
+            sendToLog(QStringLiteral("Cannot switch on secure deletion: ") +
+                          QString::fromUtf8(error.what()),
+                      QStringLiteral("WARNING"));
+        }
+    }
+    return db;
 }
 
 QStringList storedGidList(SqliteConnection &db, const QString &category) {
@@ -448,7 +460,7 @@ bool MarrowvaleDB::searchLinkInAddLinkTable(const QString &link) {
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid) {
-    return readLocked<std::optional<DbRecord>>(
+    std::optional<DbRecord> record = readLocked<std::optional<DbRecord>>(
         m_lock, m_db, "searchGidInAddLinkTable",
         [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows =
@@ -457,14 +469,17 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid
                          {gid});
             if (rows.isEmpty())
                 return std::nullopt;
-            DbRecord record = recordOf(kAddLinkColumns, rows.first());
-            // Rows of earlier versions still carry the password in the column.
-            for (const QString &key : kPasswordKeys) {
-                if (const auto password = CredentialStore::readPassword(gid, key))
-                    record.insert(key, *password);
-            }
-            return record;
+            return recordOf(kAddLinkColumns, rows.first());
         });
+    // Outside the lock: other threads need not wait for the store. Rows of
+    // earlier versions still carry the password in the column.
+    if (record) {
+        for (const QString &key : kPasswordKeys) {
+            if (const auto password = CredentialStore::readPassword(gid, key))
+                record->insert(key, *password);
+        }
+    }
+    return record;
 }
 
 DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &downloads) {
