@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compatibility.h"
+#include "credential_store.h"
 #include "data_base.h"
 #include "testmain.h"
 #include "useful_tools.h"
@@ -122,6 +123,9 @@ private slots:
         db.closeConnections();
 
         // Passwords went to the credential store, never into the file.
+        QVERIFY(!CredentialStore::usingMemoryFallback());
+        QCOMPARE(CredentialStore::readPassword(g0, QStringLiteral("download_passwd")),
+                 std::optional<QString>(QStringLiteral("hunter2-secret")));
         const QByteArray file = TestHome::readFile(m_config + QStringLiteral("/marrowvale.db"));
         QVERIFY(!file.contains("hunter2-secret"));
         QVERIFY(!file.contains("pr0xy"));
