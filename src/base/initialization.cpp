@@ -86,17 +86,20 @@ void writeLogHeader(const QDateTime &now) {
                   QStringLiteral("ERROR"));
         return;
     }
-    QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray content = file.readAll();
     file.close();
+    QList<QByteArray> lines = content.split('\n');
     // A final line end leaves an empty piece that is not a line.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    // A last line cut short (a crash mid-record) must not swallow the header.
+    const QByteArray lineEnd = content.isEmpty() || content.endsWith('\n') ? "" : "\n";
 
     const QByteArray header = QByteArrayLiteral("Marrowvale Download Manager, ") +
                               now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toUtf8() + '\n';
     if (lines.size() < kLogLinesLimit) {
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write(QByteArray(51, '=') + '\n' + header);
+            file.write(lineEnd + QByteArray(51, '=') + '\n' + header);
         return;
     }
     QSaveFile trimmed(logFilePath());

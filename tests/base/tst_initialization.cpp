@@ -150,20 +150,24 @@ private slots:
         QTest::addColumn<int>("after");
         QTest::addColumn<int>("firstKept"); // number of the first old line kept
         QTest::addColumn<bool>("ruled");
-        QTest::newRow("empty log") << 0 << 2 << 1 << true;
-        QTest::newRow("299 lines gain two") << 299 << 301 << 1 << true;
-        QTest::newRow("300 lines become 201") << 300 << 201 << 101 << false;
-        QTest::newRow("450 lines become 201") << 450 << 201 << 251 << false;
+        QTest::addColumn<bool>("lastLineEnded");
+        QTest::newRow("empty log") << 0 << 2 << 1 << true << true;
+        QTest::newRow("last line without its end") << 5 << 7 << 1 << true << false;
+        QTest::newRow("299 lines gain two") << 299 << 301 << 1 << true << true;
+        QTest::newRow("300 lines become 201") << 300 << 201 << 101 << false << true;
+        QTest::newRow("450 lines become 201") << 450 << 201 << 251 << false << true;
     }
     void logHeader() {
         QFETCH(int, before);
         QFETCH(int, after);
         QFETCH(int, firstKept);
         QFETCH(bool, ruled);
+        QFETCH(bool, lastLineEnded);
         QFile file(logFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         for (int i = 1; i <= before; ++i)
-            file.write("old line " + QByteArray::number(i) + '\n');
+            file.write("old line " + QByteArray::number(i) +
+                       (i < before || lastLineEnded ? "\n" : ""));
         file.close();
 
         writeLogHeader(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
@@ -173,6 +177,8 @@ private slots:
         if (before > 0)
             QCOMPARE(log.first(), QStringLiteral("old line ") + QString::number(firstKept));
         QCOMPARE(log.at(log.size() - 2) == QString(51, QLatin1Char('=')), ruled);
+        if (before > 0 && ruled)
+            QCOMPARE(log.at(before - 1), QStringLiteral("old line ") + QString::number(before));
     }
 
     void uiDirection_data() {
