@@ -33,20 +33,15 @@ void installBrowserManifests() {
     }
 }
 
-void logFailure(const char *operation, const DbResult &result) {
-    if (!result)
-        sendToLog(QLatin1String(operation) + QStringLiteral(" failed: ") + result.error,
-                  QStringLiteral("ERROR"));
-}
-
+// The database operations log their own failures.
 void prepareDatabases() {
     MarrowvaleDB marrowvaleDb;
-    logFailure("createTables", marrowvaleDb.createTables());
+    marrowvaleDb.createTables();
     marrowvaleDb.closeConnections();
 
     PluginsDB pluginsDb;
-    logFailure("createTables", pluginsDb.createTables());
-    logFailure("deleteOldLinks", pluginsDb.deleteOldLinks());
+    pluginsDb.createTables();
+    pluginsDb.deleteOldLinks();
     pluginsDb.closeConnections();
 }
 
@@ -56,7 +51,7 @@ void migrateLayout(const DefaultSettings &defaults) {
         QString error;
         if (!compatibility(&error)) {
             MarrowvaleDB db;
-            logFailure("resetDataBase", db.resetDataBase());
+            db.resetDataBase();
             db.closeConnections();
             sendToLog(QStringLiteral("compatibility ERROR!"), QStringLiteral("ERROR"));
             sendToLog(error, QStringLiteral("ERROR"));
@@ -64,7 +59,7 @@ void migrateLayout(const DefaultSettings &defaults) {
     }
     if (version < 3.1) {
         MarrowvaleDB db;
-        logFailure("correctDataBase", db.correctDataBase());
+        db.correctDataBase();
         db.closeConnections();
     }
     if (version >= 3.2)
