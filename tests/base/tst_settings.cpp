@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(Settings::number(QStringLiteral("rpc-port")), number);
     }
 
-    void valuesSurviveTheFile() {
+    void valuesReadBackConverted() {
         Settings::setValue(QStringLiteral("max-tries"), 9);
         Settings::setValue(QStringLiteral("wait-queue"), QVariantList{1, 30});
         Settings::setFlag(QStringLiteral("awake"), true);
