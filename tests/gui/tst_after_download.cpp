@@ -3,6 +3,7 @@
 #include "guitestmain.h"
 #include "stubs.h"
 #include "useful_tools.h"
+#include "window_setup.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -74,6 +75,18 @@ private slots:
         QCOMPARE(dialog.layout()->contentsMargins(), QMargins(21, 21, 21, 21));
         QCOMPARE(dialog.size(), QSize(570, 290));
         QCOMPARE(dialog.pos(), QPoint(300, 300));
+
+        auto picture = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+        const QString theme = QStringLiteral("Breeze-Dark");
+        QCOMPARE(picture(dialog.ok_pushButton->icon()),
+                 picture(windowSetup::themeIcon(theme, QStringLiteral("ok"))));
+        QCOMPARE(picture(dialog.open_folder_pushButtun->icon()),
+                 picture(windowSetup::themeIcon(theme, QStringLiteral("folder"))));
+        QCOMPARE(picture(dialog.open_pushButtun->icon()),
+                 picture(windowSetup::themeIcon(theme, QStringLiteral("file"))));
+        QVERIFY(!dialog.ok_pushButton->icon().isNull());
+        dialog.changeIcon(QStringLiteral("NoSuchTheme"));
+        QVERIFY(dialog.ok_pushButton->icon().isNull());
     }
 
     // Only OK with the box ticked switches the dialog off; each button closes

@@ -2,11 +2,13 @@
 #include "customized_widgets.h"
 #include "guitestmain.h"
 #include "mainwindow_ui.h"
+#include "window_setup.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -81,6 +83,47 @@ QStringList actionNames(const QMenu *menu) {
         names << (action->menu() ? QStringLiteral("[") + action->menu()->title() + QLatin1Char(']')
                                  : action->objectName());
     return names;
+}
+
+// The icon of each action that has one.
+const QHash<QString, QString> &actionIcons() {
+    static const QHash<QString, QString> icons = {
+        {QStringLiteral("videoFinderAddLinkAction"), QStringLiteral("video_finder")},
+        {QStringLiteral("stopAllAction"), QStringLiteral("stop_all")},
+        {QStringLiteral("minimizeAction"), QStringLiteral("minimize")},
+        {QStringLiteral("addlinkAction"), QStringLiteral("add")},
+        {QStringLiteral("addtextfileAction"), QStringLiteral("file")},
+        {QStringLiteral("resumeAction"), QStringLiteral("play")},
+        {QStringLiteral("pauseAction"), QStringLiteral("pause")},
+        {QStringLiteral("stopAction"), QStringLiteral("stop")},
+        {QStringLiteral("propertiesAction"), QStringLiteral("setting")},
+        {QStringLiteral("progressAction"), QStringLiteral("window")},
+        {QStringLiteral("openFileAction"), QStringLiteral("file")},
+        {QStringLiteral("openDownloadFolderAction"), QStringLiteral("folder")},
+        {QStringLiteral("openDefaultDownloadFolderAction"), QStringLiteral("folder")},
+        {QStringLiteral("exitAction"), QStringLiteral("exit")},
+        {QStringLiteral("clearAction"), QStringLiteral("multi_remove")},
+        {QStringLiteral("removeSelectedAction"), QStringLiteral("remove")},
+        {QStringLiteral("deleteSelectedAction"), QStringLiteral("trash")},
+        {QStringLiteral("moveSelectedDownloadsAction"), QStringLiteral("folder")},
+        {QStringLiteral("createQueueAction"), QStringLiteral("add_queue")},
+        {QStringLiteral("removeQueueAction"), QStringLiteral("remove_queue")},
+        {QStringLiteral("startQueueAction"), QStringLiteral("start_queue")},
+        {QStringLiteral("stopQueueAction"), QStringLiteral("stop_queue")},
+        {QStringLiteral("moveUpSelectedAction"), QStringLiteral("multi_up")},
+        {QStringLiteral("moveDownSelectedAction"), QStringLiteral("multi_down")},
+        {QStringLiteral("preferencesAction"), QStringLiteral("preferences")},
+        {QStringLiteral("aboutAction"), QStringLiteral("about")},
+        {QStringLiteral("issueAction"), QStringLiteral("about")},
+        {QStringLiteral("updateAction"), QStringLiteral("about")},
+        {QStringLiteral("logAction"), QStringLiteral("about")},
+        {QStringLiteral("helpAction"), QStringLiteral("about")},
+    };
+    return icons;
+}
+
+QImage picture(const QIcon &icon) {
+    return icon.pixmap(16, 16).toImage();
 }
 
 QList<QMenu *> topMenus(const QWidget *owner) {
@@ -181,6 +224,11 @@ private slots:
         QVERIFY(action);
         QCOMPARE(action->text(), text);
         QCOMPARE(action->statusTip(), statusTip);
+        const QString icon = actionIcons().value(name);
+        QCOMPARE(action->icon().isNull(), icon.isEmpty());
+        if (!icon.isEmpty())
+            QCOMPARE(picture(action->icon()),
+                     picture(windowSetup::themeIcon(QStringLiteral("Breeze-Dark"), icon)));
         action->setEnabled(true);
         action->trigger();
         QCOMPARE(window.calls, QStringList{handler});
@@ -206,6 +254,26 @@ private slots:
         QCOMPARE(names.first(), QStringLiteral("videoFinderAddLinkAction"));
         QCOMPARE(names.at(1), QStringLiteral("stopAllAction"));
         QCOMPARE(names.last(), QStringLiteral("helpAction"));
+    }
+
+    // The theme of the settings, and a new theme at once; a theme without
+    // artwork leaves the icons empty.
+    void iconTheme() {
+        m_store.setValue(QStringLiteral("settings/icons"), QStringLiteral("NoSuchTheme"));
+        RecordingWindow window(&m_store);
+        QVERIFY(window.addlinkAction->icon().isNull());
+        QVERIFY(window.qmenu->icon().isNull());
+        window.applyIconTheme(QStringLiteral("Breeze-Dark"));
+        QCOMPARE(
+            picture(window.addlinkAction->icon()),
+            picture(windowSetup::themeIcon(QStringLiteral("Breeze-Dark"), QStringLiteral("add"))));
+        QCOMPARE(
+            picture(window.qmenu->icon()),
+            picture(windowSetup::themeIcon(QStringLiteral("Breeze-Dark"), QStringLiteral("menu"))));
+        QCOMPARE(picture(window.muxing_pushButton->icon()),
+                 picture(windowSetup::themeIcon(QStringLiteral("Breeze-Dark"),
+                                                QStringLiteral("video_finder"))));
+        QVERIFY(!picture(window.qmenu->icon()).isNull());
     }
 
     void shortcutKeysComeFromTheSettings() {
