@@ -15,10 +15,6 @@
 
 namespace {
 
-QString translate(const char *text) {
-    return QCoreApplication::translate("after_download_src_ui_tr", text);
-}
-
 const QString geometryGroup = QStringLiteral("AfterDownloadWindow");
 
 } // namespace
@@ -41,8 +37,10 @@ AfterDownloadWindow::AfterDownloadWindow(QWidget *parent, const QVariantMap &dic
 
     const QString fileName = dict.value(QStringLiteral("file_name")).toString();
     setWindowTitle(fileName);
-    file_name_label->setText(translate("<b>File name</b>: ") + fileName);
-    size_label->setText(translate("<b>Size</b>: ") + dict.value(QStringLiteral("size")).toString());
+    file_name_label->setText(
+        QCoreApplication::translate("after_download_src_ui_tr", "<b>File name</b>: ") + fileName);
+    size_label->setText(QCoreApplication::translate("after_download_src_ui_tr", "<b>Size</b>: ") +
+                        dict.value(QStringLiteral("size")).toString());
 
     link_lineEdit->setEnabled(false);
     save_as_lineEdit->setEnabled(false);

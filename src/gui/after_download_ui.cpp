@@ -15,6 +15,7 @@
 
 namespace {
 
+// For texts marked with QT_TRANSLATE_NOOP where they are listed.
 QString translate(const char *text) {
     return QCoreApplication::translate("after_download_ui_tr", text);
 }
@@ -27,7 +28,8 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
     windowSetup::installTranslation(*setting, translator);
     setLayoutDirection(windowSetup::layoutDirection(*setting));
     setWindowIcon(windowSetup::marrowvaleWindowIcon());
-    setWindowTitle(translate("Marrowvale Download Manager"));
+    setWindowTitle(
+        QCoreApplication::translate("after_download_ui_tr", "Marrowvale Download Manager"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(21, 21, 21, 21);
@@ -35,8 +37,10 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
         widget->setObjectName(QLatin1String(name));
         return widget;
     };
-    complete_label =
-        named(new QLabel(translate("<b>Download Completed!</b>"), this), "complete_label");
+    complete_label = named(new QLabel(QCoreApplication::translate("after_download_ui_tr",
+                                                                  "<b>Download Completed!</b>"),
+                                      this),
+                           "complete_label");
     file_name_label = named(new QLabel(this), "file_name_label");
     size_label = named(new QLabel(this), "size_label");
     for (QLabel *label : {complete_label, file_name_label, size_label})
@@ -59,16 +63,25 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
 
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    open_pushButtun = named(new QPushButton(translate("  Open File  "), this), "open_pushButtun");
-    open_folder_pushButtun =
-        named(new QPushButton(translate("Open Download Folder"), this), "open_folder_pushButtun");
-    ok_pushButton = named(new QPushButton(translate("   OK   "), this), "ok_pushButton");
+    open_pushButtun = named(
+        new QPushButton(QCoreApplication::translate("after_download_ui_tr", "  Open File  "), this),
+        "open_pushButtun");
+    open_folder_pushButtun = named(
+        new QPushButton(QCoreApplication::translate("after_download_ui_tr", "Open Download Folder"),
+                        this),
+        "open_folder_pushButtun");
+    ok_pushButton = named(
+        new QPushButton(QCoreApplication::translate("after_download_ui_tr", "   OK   "), this),
+        "ok_pushButton");
     for (QPushButton *button : {open_pushButtun, open_folder_pushButtun, ok_pushButton})
         buttons->addWidget(button);
     layout->addLayout(buttons);
 
-    dont_show_checkBox = named(new QCheckBox(translate("Don't show this message again."), this),
-                               "dont_show_checkBox");
+    dont_show_checkBox =
+        named(new QCheckBox(QCoreApplication::translate("after_download_ui_tr",
+                                                        "Don't show this message again."),
+                            this),
+              "dont_show_checkBox");
     layout->addWidget(dont_show_checkBox);
 
     changeIcon(settingValue(*setting, QStringLiteral("settings/icons")).toString());

@@ -25,6 +25,7 @@
 
 namespace {
 
+// For texts marked with QT_TRANSLATE_NOOP where they are listed.
 QString translate(const char *text) {
     return QCoreApplication::translate("mainwindow_ui_tr", text);
 }
@@ -252,7 +253,7 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
     windowSetup::installTranslation(*this->marrowvale_setting, translator);
     setLayoutDirection(windowSetup::layoutDirection(*this->marrowvale_setting));
 
-    setWindowTitle(translate("Marrowvale Download Manager"));
+    setWindowTitle(QCoreApplication::translate("mainwindow_ui_tr", "Marrowvale Download Manager"));
     setWindowIcon(windowSetup::marrowvaleWindowIcon());
     setAcceptDrops(true);
 
@@ -278,11 +279,14 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
 
     statusbar = named(new QStatusBar(this), "statusbar");
     setStatusBar(statusbar);
-    statusbar->showMessage(translate("Marrowvale Download Manager"));
+    statusbar->showMessage(
+        QCoreApplication::translate("mainwindow_ui_tr", "Marrowvale Download Manager"));
 
     qmenu = new MenuWidget(this);
-    toolBar2 = named(new QToolBar(translate("Menu"), this), "toolBar2");
-    toolBar = named(new QToolBar(translate("Toolbar"), this), "toolBar");
+    toolBar2 = named(new QToolBar(QCoreApplication::translate("mainwindow_ui_tr", "Menu"), this),
+                     "toolBar2");
+    toolBar = named(new QToolBar(QCoreApplication::translate("mainwindow_ui_tr", "Toolbar"), this),
+                    "toolBar");
     for (QToolBar *bar : {toolBar2, toolBar}) {
         bar->setFloatable(false);
         bar->setMovable(false);
@@ -326,7 +330,8 @@ void MainWindow_Ui::populateMenus(const std::function<QMenu *(const QString &)> 
     for (const MenuSpec &spec : menuSpecs()) {
         QMenu *menu = addMenu(translate(withMenuBarExtras ? spec.barTitle : spec.plainTitle));
         if (spec.actions.front() == &W::trayAction) {
-            QMenu *sortMenu = menu->addMenu(translate("Sort by"));
+            QMenu *sortMenu =
+                menu->addMenu(QCoreApplication::translate("mainwindow_ui_tr", "Sort by"));
             for (ActionMember sortAction : sortActions)
                 sortMenu->addAction(this->*sortAction);
         }
@@ -352,7 +357,8 @@ QWidget *MainWindow_Ui::createCategoryPanel() {
 
     category_tree = named(new CategoryTreeView(this), "category_tree");
     category_tree_model = named(new QStandardItemModel(category_tree), "category_tree_model");
-    category_tree_model->setHorizontalHeaderLabels({translate("Category")});
+    category_tree_model->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("mainwindow_ui_tr", "Category")});
     category_tree->setModel(category_tree_model);
     category_tree->header()->setDefaultAlignment(Qt::AlignCenter);
     category_tree->header()->setStretchLastSection(true);
@@ -365,8 +371,10 @@ QWidget *MainWindow_Ui::createQueuePanel() {
     queue_panel_widget = named(new QWidget(category_tree_qwidget), "queue_panel_widget");
     auto *panelLayout = new QVBoxLayout(queue_panel_widget);
     panelLayout->setContentsMargins(50, 0, 50, 0);
-    queue_panel_show_button = named(new QPushButton(translate("Hide options"), queue_panel_widget),
-                                    "queue_panel_show_button");
+    queue_panel_show_button =
+        named(new QPushButton(QCoreApplication::translate("mainwindow_ui_tr", "Hide options"),
+                              queue_panel_widget),
+              "queue_panel_show_button");
     panelLayout->addWidget(queue_panel_show_button);
     queue_panel_widget_frame =
         raisedFrame(QStringLiteral("queue_panel_widget_frame"), queue_panel_widget);
@@ -383,14 +391,20 @@ QWidget *MainWindow_Ui::createQueuePanel() {
         return editor;
     };
     start_checkBox =
-        named(new QCheckBox(translate("Start Time"), start_end_frame), "start_checkBox");
+        named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "Start Time"),
+                            start_end_frame),
+              "start_checkBox");
     start_frame = raisedFrame(QStringLiteral("start_frame"), start_end_frame);
     start_time_qDataTimeEdit = timeEditor(start_frame, "start_time_qDataTimeEdit");
-    end_checkBox = named(new QCheckBox(translate("End Time"), start_end_frame), "end_checkBox");
+    end_checkBox = named(
+        new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "End Time"), start_end_frame),
+        "end_checkBox");
     end_frame = raisedFrame(QStringLiteral("end_frame"), start_end_frame);
     end_time_qDateTimeEdit = timeEditor(end_frame, "end_time_qDateTimeEdit");
     reverse_checkBox =
-        named(new QCheckBox(translate("Download bottom of\n the list first"), start_end_frame),
+        named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr",
+                                                        "Download bottom of\n the list first"),
+                            start_end_frame),
               "reverse_checkBox");
     for (QWidget *widget : std::initializer_list<QWidget *>{
              start_checkBox, start_frame, end_checkBox, end_frame, reverse_checkBox})
@@ -401,7 +415,9 @@ QWidget *MainWindow_Ui::createQueuePanel() {
     limit_after_frame = named(new QFrame(queue_panel_widget_frame), "limit_after_frame");
     auto *limitAfterLayout = new QVBoxLayout(limit_after_frame);
     limit_checkBox =
-        named(new QCheckBox(translate("Limit Speed"), limit_after_frame), "limit_checkBox");
+        named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "Limit Speed"),
+                            limit_after_frame),
+              "limit_checkBox");
     limit_frame = raisedFrame(QStringLiteral("limit_frame"), limit_after_frame);
     auto *limitLayout = new QVBoxLayout(limit_frame);
     auto *limitRow = new QHBoxLayout();
@@ -413,16 +429,22 @@ QWidget *MainWindow_Ui::createQueuePanel() {
     limitRow->addWidget(limit_spinBox);
     limitRow->addWidget(limit_comboBox);
     limitLayout->addLayout(limitRow);
-    limit_pushButton = named(new QPushButton(translate("Apply"), limit_frame), "limit_pushButton");
+    limit_pushButton = named(
+        new QPushButton(QCoreApplication::translate("mainwindow_ui_tr", "Apply"), limit_frame),
+        "limit_pushButton");
     limitLayout->addWidget(limit_pushButton);
 
     after_checkBox =
-        named(new QCheckBox(translate("After download"), limit_after_frame), "after_checkBox");
+        named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "After download"),
+                            limit_after_frame),
+              "after_checkBox");
     after_frame = raisedFrame(QStringLiteral("after_frame"), limit_after_frame);
     auto *afterLayout = new QVBoxLayout(after_frame);
     after_comboBox = named(new QComboBox(after_frame), "after_comboBox");
-    after_comboBox->addItem(translate("Shut Down"));
-    after_pushButton = named(new QPushButton(translate("Apply"), after_frame), "after_pushButton");
+    after_comboBox->addItem(QCoreApplication::translate("mainwindow_ui_tr", "Shut Down"));
+    after_pushButton = named(
+        new QPushButton(QCoreApplication::translate("mainwindow_ui_tr", "Apply"), after_frame),
+        "after_pushButton");
     afterLayout->addWidget(after_comboBox);
     afterLayout->addWidget(after_pushButton);
     for (QWidget *widget :
@@ -431,9 +453,11 @@ QWidget *MainWindow_Ui::createQueuePanel() {
     frameLayout->addWidget(limit_after_frame);
 
     keep_awake_checkBox =
-        named(new QCheckBox(translate("Keep system awake!"), queue_panel_widget_frame),
+        named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "Keep system awake!"),
+                            queue_panel_widget_frame),
               "keep_awake_checkBox");
-    keep_awake_checkBox->setToolTip(translate(
+    keep_awake_checkBox->setToolTip(QCoreApplication::translate(
+        "mainwindow_ui_tr",
         "<html><head/><body><p>This option is preventing system from going to sleep.            "
         "This is necessary if your power manager is suspending system automatically. "
         "</p></body></html>"));
@@ -452,10 +476,18 @@ QSplitter *MainWindow_Ui::createDownloadPane() {
     download_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     download_table->verticalHeader()->hide();
     download_table->setHorizontalHeaderLabels(
-        {translate("File Name"), translate("Status"), translate("Size"), translate("Downloaded"),
-         translate("Percentage"), translate("Connections"), translate("Transfer rate"),
-         translate("Estimated time left"), QStringLiteral("Gid"), translate("Link"),
-         translate("First try date"), translate("Last try date"), translate("Category")});
+        {QCoreApplication::translate("mainwindow_ui_tr", "File Name"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Status"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Size"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Downloaded"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Percentage"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Connections"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Transfer rate"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Estimated time left"),
+         QStringLiteral("Gid"), QCoreApplication::translate("mainwindow_ui_tr", "Link"),
+         QCoreApplication::translate("mainwindow_ui_tr", "First try date"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Last try date"),
+         QCoreApplication::translate("mainwindow_ui_tr", "Category")});
     download_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     download_table->horizontalHeader()->setStretchLastSection(true);
     download_table->setColumnHidden(8, true);
@@ -465,7 +497,9 @@ QSplitter *MainWindow_Ui::createDownloadPane() {
     video_finder_widget = named(new QWidget(download_table_content_widget), "video_finder_widget");
     auto *stripLayout = new QHBoxLayout(video_finder_widget);
     muxing_pushButton =
-        named(new QPushButton(translate("start muxing"), video_finder_widget), "muxing_pushButton");
+        named(new QPushButton(QCoreApplication::translate("mainwindow_ui_tr", "start muxing"),
+                              video_finder_widget),
+              "muxing_pushButton");
     stripLayout->addWidget(muxing_pushButton);
     stripLayout->addSpacing(20);
     auto labelColumn = [this, stripLayout](QLabel *&top, const char *topName, const char *topText,

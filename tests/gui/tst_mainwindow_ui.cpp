@@ -383,8 +383,10 @@ private slots:
         QCOMPARE(window.after_comboBox->itemText(0), QStringLiteral("Shut Down"));
         QCOMPARE(window.start_time_qDataTimeEdit->displayFormat(), QStringLiteral("H:mm"));
         QCOMPARE(window.end_time_qDateTimeEdit->displayFormat(), QStringLiteral("H:mm"));
-        QVERIFY(window.keep_awake_checkBox->toolTip().contains(
-            QStringLiteral("This option is preventing system from going to sleep.")));
+        QCOMPARE(window.keep_awake_checkBox->toolTip(),
+                 QStringLiteral("<html><head/><body><p>This option is preventing system from going "
+                                "to sleep.            This is necessary if your power manager is "
+                                "suspending system automatically. </p></body></html>"));
         QCOMPARE(window.queue_panel_widget->layout()->contentsMargins().left(), 50);
         QCOMPARE(window.queue_panel_widget->layout()->contentsMargins().right(), 50);
         QCOMPARE(window.download_table_content_widget->orientation(), Qt::Vertical);
