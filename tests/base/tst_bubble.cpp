@@ -151,6 +151,22 @@ private slots:
         stubs.setExitStatus(QStringLiteral("paplay"), 0);
     }
 
+    // macOS beeps through osascript without waiting; the message goes to the
+    // notification centre, which this machine does not have.
+    void macOsBeepsThroughOsascript() {
+        overrideOsAndDesktop(QStringLiteral("Darwin"), std::nullopt);
+        setSetting(QStringLiteral("settings/sound-volume"), QStringLiteral("40"));
+        StubPrograms stubs(QDir::homePath());
+        notifyFromWorker(QStringLiteral("fail"), nullptr);
+        QVERIFY(stubs.waitForCalls(2));
+        QList<QStringList> calls = stubs.calls();
+        std::sort(calls.begin(), calls.end());
+        QCOMPARE(calls, (QList<QStringList>{{QStringLiteral("osascript"), QStringLiteral("-e"),
+                                             QStringLiteral("beep 3")},
+                                            {QStringLiteral("osascript"), QStringLiteral("-e"),
+                                             QStringLiteral("set volume alert volume 40")}}));
+    }
+
     // Widgets are shown on the window thread even when a worker notifies.
     void widgetRoutesReachTheWindowThread_data() {
         QTest::addColumn<QString>("os");
