@@ -192,6 +192,7 @@ struct MenuSpec {
     const char *barTitle;   // with accelerator mark, for the menu bar
     const char *plainTitle; // for the menu button
     std::vector<ActionMember> actions;
+    bool sortMenuFirst = false; // the "Sort by" submenu before the actions
 };
 
 const std::vector<MenuSpec> &menuSpecs() {
@@ -206,7 +207,8 @@ const std::vector<MenuSpec> &menuSpecs() {
           &W::moveSelectedDownloadsAction, &W::preferencesAction}},
         {QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&View"),
          QT_TRANSLATE_NOOP("mainwindow_ui_tr", "View"),
-         {&W::trayAction, &W::showMenuBarAction, &W::showSidePanelAction, &W::minimizeAction}},
+         {&W::trayAction, &W::showMenuBarAction, &W::showSidePanelAction, &W::minimizeAction},
+         true},
         {QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&Download"),
          QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Download"),
          {&W::stopAllAction, &W::resumeAction, &W::pauseAction, &W::stopAction,
@@ -329,7 +331,7 @@ void MainWindow_Ui::populateMenus(const std::function<QMenu *(const QString &)> 
                                   bool withMenuBarExtras) {
     for (const MenuSpec &spec : menuSpecs()) {
         QMenu *menu = addMenu(translate(withMenuBarExtras ? spec.barTitle : spec.plainTitle));
-        if (spec.actions.front() == &W::trayAction) {
+        if (spec.sortMenuFirst) {
             QMenu *sortMenu =
                 menu->addMenu(QCoreApplication::translate("mainwindow_ui_tr", "Sort by"));
             for (ActionMember sortAction : sortActions)
