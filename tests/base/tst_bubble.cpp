@@ -6,7 +6,6 @@
 #include "useful_tools.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QThread>
 
 Q_DECLARE_METATYPE(NotificationRoute)
@@ -34,12 +33,6 @@ private:
     }
 };
 
-void setSetting(const QString &key, const QVariant &value) {
-    QSettings store(QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale"));
-    store.setValue(key, value);
-    store.sync();
-}
-
 void notifyFromWorker(const QString &sign, NotificationHost *host) {
     QThread *worker = QThread::create([sign, host] {
         notifySend(QStringLiteral("Queue Stopped"), QStringLiteral("main"), 5000, sign, host);
@@ -65,9 +58,10 @@ class TestBubble : public QObject {
 private slots:
     void initTestCase() { QDir().mkpath(determineConfigFolder()); }
     void init() {
-        setSetting(QStringLiteral("settings/sound"), QStringLiteral("yes"));
-        setSetting(QStringLiteral("settings/sound-volume"), 100);
-        setSetting(QStringLiteral("settings/notification"), QStringLiteral("Native notification"));
+        TestHome::setSetting(QStringLiteral("settings/sound"), QStringLiteral("yes"));
+        TestHome::setSetting(QStringLiteral("settings/sound-volume"), 100);
+        TestHome::setSetting(QStringLiteral("settings/notification"),
+                             QStringLiteral("Native notification"));
         overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
     }
     void cleanup() { clearOsAndDesktopOverride(); }
@@ -128,7 +122,7 @@ private slots:
     void noSoundStillShowsTheMessage() {
         QFETCH(QString, sign);
         QFETCH(QString, sound);
-        setSetting(QStringLiteral("settings/sound"), sound);
+        TestHome::setSetting(QStringLiteral("settings/sound"), sound);
         StubPrograms stubs(QDir::homePath());
         notifySend(QStringLiteral("Download Complete"), QStringLiteral("a.zip"), 5000, sign,
                    nullptr);
@@ -155,7 +149,7 @@ private slots:
     // notification centre, which this machine does not have.
     void macOsBeepsThroughOsascript() {
         overrideOsAndDesktop(QStringLiteral("Darwin"), std::nullopt);
-        setSetting(QStringLiteral("settings/sound-volume"), QStringLiteral("40"));
+        TestHome::setSetting(QStringLiteral("settings/sound-volume"), QStringLiteral("40"));
         StubPrograms stubs(QDir::homePath());
         notifyFromWorker(QStringLiteral("fail"), nullptr);
         QVERIFY(stubs.waitForCalls(2));
@@ -190,7 +184,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, sound);
         overrideOsAndDesktop(os, std::nullopt);
-        setSetting(QStringLiteral("settings/notification"), setting);
+        TestHome::setSetting(QStringLiteral("settings/notification"), setting);
         StubPrograms stubs(QDir::homePath());
         RecordingHost host;
         notifyFromWorker(QStringLiteral("queue"), &host);

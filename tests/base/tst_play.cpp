@@ -6,20 +6,12 @@
 #include "useful_tools.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QThread>
 
 Q_DECLARE_METATYPE(SoundCommand)
 
 class TestPlay : public QObject {
     Q_OBJECT
-
-    static void setSetting(const QString &key, const QVariant &value) {
-        QSettings store(QStringLiteral("marrowvale_download_manager"),
-                        QStringLiteral("marrowvale"));
-        store.setValue(key, value);
-        store.sync();
-    }
 
     static QByteArray logText() {
         QFile file(logFilePath());
@@ -131,8 +123,8 @@ private slots:
     void playsThroughPaplay() {
         StubPrograms stubs(QDir::homePath());
         overrideOsAndDesktop(QStringLiteral("Linux"), std::nullopt);
-        setSetting(QStringLiteral("settings/sound"), QStringLiteral("yes"));
-        setSetting(QStringLiteral("settings/sound-volume"), 50);
+        TestHome::setSetting(QStringLiteral("settings/sound"), QStringLiteral("yes"));
+        TestHome::setSetting(QStringLiteral("settings/sound-volume"), 50);
 
         QThread *worker = QThread::create([] { playNotification(QStringLiteral("/s/bell.oga")); });
         worker->start();
@@ -151,10 +143,10 @@ private slots:
     void soundOffPlaysNothing() {
         StubPrograms stubs(QDir::homePath());
         overrideOsAndDesktop(QStringLiteral("Linux"), std::nullopt);
-        setSetting(QStringLiteral("settings/sound"), QStringLiteral("no"));
+        TestHome::setSetting(QStringLiteral("settings/sound"), QStringLiteral("no"));
         playNotification(QStringLiteral("/s/complete.oga"));
         QVERIFY(!stubs.waitForCalls(1, 500));
-        setSetting(QStringLiteral("settings/sound"), QStringLiteral("yes"));
+        TestHome::setSetting(QStringLiteral("settings/sound"), QStringLiteral("yes"));
     }
 
     void failingPaplayIsLogged() {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTcpServer>
 
 TestHome::TestHome()
@@ -26,6 +27,12 @@ TestHome::~TestHome() {
 
 QString TestHome::configFolder() const {
     return m_dir.path() + QStringLiteral("/.config/marrowvale_download_manager");
+}
+
+void TestHome::setSetting(const QString &key, const QVariant &value) {
+    QSettings store(QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale"));
+    store.setValue(key, value);
+    store.sync();
 }
 
 quint16 TestHome::freePort() {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 /// A fresh home folder for one test process: HOME and the XDG folders point
 /// into it, so the configuration folder, the settings store, the download
@@ -18,6 +19,10 @@ public:
     QString path() const { return m_dir.path(); }
     /// The program's configuration folder inside this home.
     QString configFolder() const;
+
+    /// Writes one key of the program's settings store and syncs it, so the
+    /// code under test reads it through a store of its own.
+    static void setSetting(const QString &key, const QVariant &value);
 
     /// A TCP port on the loopback interface that nothing listens on right now.
     static quint16 freePort();
