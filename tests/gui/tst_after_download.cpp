@@ -13,6 +13,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// Marks each text with the context it was looked up in.
+class ContextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        return QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
+    }
+};
+
+} // namespace
 
 class TestAfterDownload : public QObject {
     Q_OBJECT
@@ -87,6 +102,20 @@ private slots:
         QVERIFY(!dialog.ok_pushButton->icon().isNull());
         dialog.changeIcon(QStringLiteral("NoSuchTheme"));
         QVERIFY(dialog.ok_pushButton->icon().isNull());
+    }
+
+    void translationContexts() {
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        AfterDownloadWindow dialog(nullptr, record(), &m_store, search());
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog.complete_label->text(),
+                 QStringLiteral("after_download_ui_tr|<b>Download Completed!</b>"));
+        QCOMPARE(dialog.ok_pushButton->text(), QStringLiteral("after_download_ui_tr|   OK   "));
+        QCOMPARE(dialog.file_name_label->text(),
+                 QStringLiteral("after_download_src_ui_tr|<b>File name</b>: a.zip"));
+        QCOMPARE(dialog.size_label->text(),
+                 QStringLiteral("after_download_src_ui_tr|<b>Size</b>: 1.46 GiB"));
     }
 
     // Only OK with the box ticked switches the dialog off; each button closes

@@ -20,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
 
@@ -125,6 +126,18 @@ const QHash<QString, QString> &actionIcons() {
 QImage picture(const QIcon &icon) {
     return icon.pixmap(16, 16).toImage();
 }
+
+// Marks every text of the layout's translation context.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (qstrcmp(context, "mainwindow_ui_tr") != 0)
+            return {};
+        return QStringLiteral("<<") + QString::fromUtf8(sourceText) + QStringLiteral(">>");
+    }
+};
 
 QList<QMenu *> topMenus(const QWidget *owner) {
     QList<QMenu *> menus;
@@ -508,6 +521,32 @@ private slots:
         emit window.category_tree->activated(index);
         QCOMPARE(window.calls, (QStringList{QStringLiteral("categoryTreeSelected:All Downloads"),
                                             QStringLiteral("categoryTreeSelected:All Downloads")}));
+    }
+
+    // Texts are looked up in their context, except those never translated.
+    void translatedAndUntranslatedTexts() {
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        RecordingWindow window(&m_store);
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("<<Marrowvale Download Manager>>"));
+        QCOMPARE(window.download_table->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("<<File Name>>"));
+        QCOMPARE(window.download_table->horizontalHeaderItem(8)->text(), QStringLiteral("Gid"));
+        QCOMPARE(window.download_table->horizontalHeaderItem(9)->text(),
+                 QStringLiteral("<<Link>>"));
+        QCOMPARE(window.stopAllAction->text(), QStringLiteral("<<Stop all active downloads>>"));
+        QCOMPARE(window.stopAllAction->statusTip(), QStringLiteral("Stop all active downloads"));
+        QCOMPARE(window.stopAction->statusTip(), QStringLiteral("<<Stop/Cancel Download>>"));
+        QCOMPARE(window.limit_comboBox->itemText(0), QStringLiteral("KiB/s"));
+        QCOMPARE(window.limit_comboBox->itemText(1), QStringLiteral("MiB/s"));
+        QCOMPARE(window.after_comboBox->itemText(0), QStringLiteral("<<Shut Down>>"));
+        QCOMPARE(window.menubar->actions().first()->text(), QStringLiteral("<<&File>>"));
+        QCOMPARE(window.qmenu->menubar->actions().first()->text(), QStringLiteral("<<File>>"));
+        QCOMPARE(window.video_label->text(), QStringLiteral("<<<b>Video file status: </b>>>"));
+        QCOMPARE(window.category_tree_model->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("<<Category>>"));
     }
 
     void layoutDirection_data() {
