@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSettings>
 #include <QTcpServer>
 
 TestHome::TestHome()
@@ -54,6 +55,12 @@ bool TestHome::copyFolder(const QString &from, const QString &to) {
             return false;
     }
     return true;
+}
+
+void TestHome::setSetting(const QString &key, const QVariant &value) {
+    QSettings store(QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale"));
+    store.setValue(key, value);
+    store.sync();
 }
 
 quint16 TestHome::freePort() {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 /// A fresh home folder for one test process: HOME and the XDG folders point
 /// into it, so the configuration folder, the settings store, the download
@@ -25,6 +26,10 @@ public:
     /// Copies a fixture folder with everything in it into to (created when missing),
     /// replacing files of the same name.
     static bool copyFolder(const QString &from, const QString &to);
+
+    /// Writes one key of the program's settings store and syncs it, so the
+    /// code under test reads it through a store of its own.
+    static void setSetting(const QString &key, const QVariant &value);
 
     /// A TCP port on the loopback interface that nothing listens on right now.
     static quint16 freePort();

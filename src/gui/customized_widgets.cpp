@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "customized_widgets.h"
+
+#include "mainwindow_ui.h"
+#include "window_setup.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+MyQDateTimeEdit::MyQDateTimeEdit(QWidget *parent)
+    : QDateTimeEdit(parent) {
+    // Times read the same in a right-to-left layout.
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+CenteredTableWidgetItem::CenteredTableWidgetItem(const QString &text)
+    : QTableWidgetItem(text) {
+    setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+MenuWidget::MenuWidget(MainWindow_Ui *window)
+    : QPushButton(window)
+    , menubar(new QMenu(this)) {
+    windowSetup::installTranslation(*window->marrowvale_setting, translator);
+    setLayoutDirection(windowSetup::layoutDirection(*window->marrowvale_setting));
+    setFlat(true);
+    setStyleSheet(
+        QStringLiteral("QPushButton{border: none; background-color: transparent; padding: 0px}"));
+    window->populateMenus([this](const QString &title) { return menubar->addMenu(title); }, false);
+    setMenu(menubar);
+}
+
+DownloadTableWidget::DownloadTableWidget(MainWindow_Ui *window)
+    : QTableWidget(window)
+    , tablewidget_menu(new QMenu(this))
+    , sendMenu(tablewidget_menu->addMenu(QString())) {
+    setLayoutDirection(windowSetup::layoutDirection(*window->marrowvale_setting));
+}
+
+void DownloadTableWidget::contextMenuEvent(QContextMenuEvent *event) {
+    tablewidget_menu->popup(event->globalPos());
+}
+
+CategoryTreeView::CategoryTreeView(MainWindow_Ui *window)
+    : QTreeView(window)
+    , category_tree_menu(new QMenu(this)) {
+    setLayoutDirection(windowSetup::layoutDirection(*window->marrowvale_setting));
+    connect(this, &QTreeView::activated, window, &MainWindow_Ui::categoryTreeSelected);
+    connect(this, &QTreeView::pressed, window, &MainWindow_Ui::categoryTreeSelected);
+}
+
+void CategoryTreeView::contextMenuEvent(QContextMenuEvent *event) {
+    category_tree_menu->popup(event->globalPos());
+}

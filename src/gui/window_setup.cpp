@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_setup.h"
+
+#include "settings_lookup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+// Stored as Qt's own size and point, or, by other writers, as a list of two
+// numbers that may come back as texts.
+std::optional<std::pair<int, int>> numberPair(const QVariant &value) {
+    if (value.canConvert<QSize>() && value.toSize().isValid())
+        return std::make_pair(value.toSize().width(), value.toSize().height());
+    if (value.userType() == QMetaType::QPoint)
+        return std::make_pair(value.toPoint().x(), value.toPoint().y());
+    const QStringList parts = value.toStringList();
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool firstOk = false;
+    bool secondOk = false;
+    const int first = parts.at(0).trimmed().toInt(&firstOk);
+    const int second = parts.at(1).trimmed().toInt(&secondOk);
+    if (!firstOk || !secondOk)
+        return std::nullopt;
+    return std::make_pair(first, second);
+}
+
+} // namespace
+
+namespace windowSetup {
+
+QIcon themeIcon(const QString &theme, const QString &name) {
+    const QString path =
+        QStringLiteral(":/") + theme + QLatin1Char('/') + name + QStringLiteral(".svg");
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+QIcon marrowvaleWindowIcon() {
+    return QIcon::fromTheme(QStringLiteral("marrowvale"),
+                            QIcon(QStringLiteral(":/marrowvale.svg")));
+}
+
+void installTranslation(const QSettings &store, QTranslator &translator) {
+    const QString locale = settingValue(store, QStringLiteral("settings/locale")).toString();
+    QLocale::setDefault(QLocale(locale));
+    if (translator.load(QStringLiteral(":/translations/locales/ui_") + locale))
+        QCoreApplication::installTranslator(&translator);
+}
+
+Qt::LayoutDirection layoutDirection(const QSettings &store) {
+    return settingValue(store, QStringLiteral("ui_direction")).toString() == QLatin1String("rtl")
+               ? Qt::RightToLeft
+               : Qt::LeftToRight;
+}
+
+void restoreGeometry(QWidget *window, const QSettings &store, const QString &group,
+                     const QSize &defaultSize, const QPoint &defaultPosition) {
+    const auto size = numberPair(store.value(group + QStringLiteral("/size")));
+    const auto position = numberPair(store.value(group + QStringLiteral("/position")));
+    window->resize(size ? QSize(size->first, size->second) : defaultSize);
+    window->move(position ? QPoint(position->first, position->second) : defaultPosition);
+}
+
+void saveGeometry(const QWidget *window, QSettings &store, const QString &group) {
+    store.setValue(group + QStringLiteral("/size"), window->size());
+    store.setValue(group + QStringLiteral("/position"), window->pos());
+    store.sync();
+}
+
+} // namespace windowSetup

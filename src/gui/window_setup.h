@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QSettings;
+class QTranslator;
+class QWidget;
+
+/// The set-up every window shares: icons of the theme, the window icon, the
+/// translation, the layout direction and the stored geometry.
+namespace windowSetup {
+
+/// The icon name of the icon theme theme (":/<theme>/<name>.svg"); an empty
+/// icon when the theme has no such icon.
+QIcon themeIcon(const QString &theme, const QString &name);
+
+/// The desktop theme's icon "marrowvale", else the program's own.
+QIcon marrowvaleWindowIcon();
+
+/// Makes "settings/locale" the default locale and installs its translation
+/// into the application when the resources carry one.
+void installTranslation(const QSettings &store, QTranslator &translator);
+
+/// The direction that the key "ui_direction" asks for.
+Qt::LayoutDirection layoutDirection(const QSettings &store);
+
+/// Resizes and moves a window to "<group>/size" and "<group>/position".
+void restoreGeometry(QWidget *window, const QSettings &store, const QString &group,
+                     const QSize &defaultSize, const QPoint &defaultPosition);
+/// Stores the window's size and position under its group and syncs the store.
+void saveGeometry(const QWidget *window, QSettings &store, const QString &group);
+
+} // namespace windowSetup
