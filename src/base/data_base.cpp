@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -201,8 +202,9 @@ void writeGidList(SqliteConnection &db, const QString &category, const QStringLi
 // Removes the gids from a category's list and writes the list when it changed.
 void removeFromGidList(SqliteConnection &db, const QString &category, const QStringList &gids) {
     QStringList list = storedGidList(db, category);
-    const auto end = std::remove_if(list.begin(), list.end(),
-                                    [&gids](const QString &gid) { return gids.contains(gid); });
+    const QSet<QString> removed(gids.cbegin(), gids.cend());
+    const auto end = std::remove_if(
+        list.begin(), list.end(), [&removed](const QString &gid) { return removed.contains(gid); });
     if (end == list.end())
         return;
     list.erase(end, list.end());
@@ -220,6 +222,14 @@ QString gidListToText(const QStringList &gids) {
 }
 
 QStringList gidListFromText(const QString &text) {
+    // The form this program writes is read without the general reader.
+    if (text.startsWith(QLatin1String("['")) && text.endsWith(QLatin1String("']")) &&
+        !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\\'))) {
+        const QStringList pieces = text.mid(2, text.size() - 4).split(QStringLiteral("', '"));
+        if (std::none_of(pieces.cbegin(), pieces.cend(),
+                         [](const QString &gid) { return gid.contains(QLatin1Char('\'')); }))
+            return pieces;
+    }
     const LiteralResult result = parseLiteral(text);
     if (!result.ok || result.value.userType() != QMetaType::QVariantList)
         return {};
@@ -696,12 +706,12 @@ MarrowvaleDB::VideoFinderGids MarrowvaleDB::returnVideoFinderGids() {
 DbResult MarrowvaleDB::deleteCategory(const QString &category) {
     return write("deleteCategory", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
-        QStringList gids = storedGidList(db, category);
-        for (const QString &gid :
-             db.column(QStringLiteral("SELECT gid FROM download_db_table WHERE category = ?"),
-                       {category}))
-            if (!gids.contains(gid))
-                gids.append(gid);
+        // Its list and its rows should agree; take both in case they do not.
+        QStringList gids = storedGidList(db, category) +
+                           db.column(QStringLiteral("SELECT gid FROM download_db_table "
+                                                    "WHERE category = ?"),
+                                     {category});
+        gids.removeDuplicates();
         removeFromGidList(db, kAllDownloads, gids);
         db.execute(QStringLiteral("DELETE FROM category_db_table WHERE category = ?"), {category});
         transaction.commit();

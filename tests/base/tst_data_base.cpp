@@ -77,6 +77,8 @@ private slots:
             << "[\"0123456789abcdef\", \"fedcba9876543210\"]" << two << false;
         QTest::newRow("any spacing")
             << "[ '0123456789abcdef' ,'fedcba9876543210'  ]" << two << false;
+        QTest::newRow("single quotes, no spaces")
+            << "['0123456789abcdef','fedcba9876543210']" << two << false;
         QTest::newRow("mixed quotes, no spaces")
             << "['0123456789abcdef',\"fedcba9876543210\"]" << two << false;
         QTest::newRow("not a list reads as empty") << "0123456789abcdef" << QStringList() << false;
