@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -500,7 +501,7 @@ private slots:
         QVERIFY(m_db->insertInCategoryTable(category(queues.at(0))));
         QVERIFY(m_db->insertInCategoryTable(category(queues.at(1))));
         std::atomic<int> nextGid{1};
-        std::atomic<int> operations{0};
+        std::atomic<int> operations[8] = {};
         std::atomic<bool> stop{false};
         std::vector<std::unique_ptr<QThread>> threads;
         for (int t = 0; t < 8; ++t) {
@@ -546,17 +547,24 @@ private slots:
                     default:
                         m_db->insertInVideoFinderTable({videoPair(someGid, someGid)});
                     }
-                    ++operations;
+                    ++operations[t];
                 }
             }));
             threads.back()->start();
         }
+        // A few seconds, and long enough on a slow disk for every thread to
+        // have done its share.
         QTest::qWait(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(std::begin(operations), std::end(operations),
+                                             [](const std::atomic<int> &n) { return n >= 20; }),
+                                 60000);
         stop = true;
         for (auto &thread : threads)
             QVERIFY(thread->wait(30000));
-        qInfo("%d operations", operations.load());
-        QVERIFY(operations.load() > 100);
+        int total = 0;
+        for (const std::atomic<int> &n : operations)
+            total += n;
+        qInfo("%d operations", total);
 
         QCOMPARE(integrityCheck(dbPath()), QStringLiteral("ok"));
         QCOMPARE(inconsistentCategories(*m_db), QStringList());
@@ -572,6 +580,9 @@ private slots:
         helper.setArguments({QStringLiteral("insert"), dbPath(), QStringLiteral("20000")});
         helper.start();
         QVERIFY(helper.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(helper.canReadLine() || helper.state() == QProcess::NotRunning,
+                                 20000);
+        QCOMPARE(helper.readLine(), QByteArray("ready\n"));
         // The rollback journal appears once the transaction writes its first page.
         const QString journal = dbPath() + QStringLiteral("-journal");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal) || helper.state() == QProcess::NotRunning,
