@@ -345,12 +345,11 @@ DbResult MarrowvaleDB::createTables() {
                 .query(QStringLiteral("SELECT 1 FROM category_db_table WHERE category = ?"), {name})
                 .isEmpty();
         };
-        if (missing(kAllDownloads)) {
-            addBuiltIn(kAllDownloads);
-            addBuiltIn(kSingleDownloads);
-        }
-        if (missing(kScheduledDownloads))
-            addBuiltIn(kScheduledDownloads);
+        // Each on its own: a file that lost only one of them gets it back
+        // instead of failing on the others' keys.
+        for (const QString &builtIn : {kAllDownloads, kSingleDownloads, kScheduledDownloads})
+            if (missing(builtIn))
+                addBuiltIn(builtIn);
         transaction.commit();
     });
 }

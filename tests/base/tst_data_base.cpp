@@ -63,6 +63,12 @@ private slots:
         QVERIFY(m_db->createTables());
         QCOMPARE(m_db->categoriesList().size(), 3);
         QCOMPARE(gidList(QStringLiteral("All Downloads")), QStringList{gid(1)});
+
+        // A file that lost one built-in category gets it back.
+        QVERIFY(m_db->deleteCategory(QStringLiteral("All Downloads")));
+        QVERIFY(m_db->createTables());
+        QCOMPARE(m_db->categoriesList().size(), 3);
+        QVERIFY(m_db->searchCategoryInCategoryTable(QStringLiteral("All Downloads")));
     }
 
     void gidListTextForm_data() {
@@ -485,6 +491,15 @@ private slots:
             options.insert(QStringLiteral("download_passwd"), QStringLiteral("pw"));
             QVERIFY(m_db->insertInAddLinkTable({options}));
         }
+        // Worker threads reach the store through the same synchronous calls.
+        std::optional<DbRecord> fromWorker;
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { fromWorker = m_db->searchGidInAddLinkTable(gid(1)); }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        QCOMPARE(fromWorker->value(QStringLiteral("download_passwd")),
+                 QVariant(QStringLiteral("pw")));
+
         QVERIFY(m_db->deleteCategory(queue));
         QVERIFY(!CredentialStore::readPassword(gid(1), QStringLiteral("download_passwd")));
         QVERIFY(CredentialStore::readPassword(gid(2), QStringLiteral("download_passwd")));
