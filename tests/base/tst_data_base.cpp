@@ -505,6 +505,9 @@ private slots:
         QVERIFY(CredentialStore::readPassword(gid(2), QStringLiteral("download_passwd")));
         QVERIFY(m_db->resetDataBase());
         QVERIFY(!CredentialStore::readPassword(gid(2), QStringLiteral("download_passwd")));
+        // Deleting entries that never existed is no reason to leave the store.
+        QVERIFY(m_db->deleteItemInDownloadTable(gid(3), QStringLiteral("Single Downloads")));
+        QVERIFY(!CredentialStore::usingMemoryFallback());
     }
 
     // Eight threads of mixed operations on one object; the lock must leave the
