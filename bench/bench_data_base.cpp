@@ -34,36 +34,61 @@ DbRecord download(int number, int round) {
             {QStringLiteral("category"), QStringLiteral("Single Downloads")}};
 }
 
-// Baseline: one prepared UPDATE per row of the batch, in one transaction.
-qint64 rawBatches(const QString &path, int rows, int rounds) {
+// Opens the file as the program does, prepares one statement and times the body.
+template <typename Body> qint64 timedRaw(const QString &path, const char *sql, Body &&body) {
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    sqlite3_stmt *update = nullptr;
-    sqlite3_prepare_v2(db,
-                       "UPDATE download_db_table SET downloaded_size = ?, percent = ?, rate = ?, "
-                       "estimate_time_left = ?, status = ? WHERE gid = ?",
-                       -1, &update, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     QElapsedTimer timer;
     timer.start();
-    for (int round = 0; round < rounds; ++round) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        const QByteArray text = QByteArray::number(round);
-        for (int n = 0; n < rows; ++n) {
-            const QByteArray id = gid(n).toLatin1();
-            for (int column = 1; column <= 4; ++column)
-                sqlite3_bind_text(update, column, text.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(update, 5, "downloading", -1, SQLITE_STATIC);
-            sqlite3_bind_text(update, 6, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(update);
-            sqlite3_reset(update);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
+    body(db, statement);
     const qint64 elapsed = timer.nsecsElapsed();
-    sqlite3_finalize(update);
+    sqlite3_finalize(statement);
     sqlite3_close(db);
     return elapsed;
+}
+
+// Baseline: one prepared UPDATE per row of the batch, in one transaction.
+qint64 rawBatches(const QString &path, int rows, int rounds) {
+    return timedRaw(path,
+                    "UPDATE download_db_table SET downloaded_size = ?, percent = ?, rate = ?, "
+                    "estimate_time_left = ?, status = ? WHERE gid = ?",
+                    [&](sqlite3 *db, sqlite3_stmt *update) {
+                        for (int round = 0; round < rounds; ++round) {
+                            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                            const QByteArray text = QByteArray::number(round);
+                            for (int n = 0; n < rows; ++n) {
+                                const QByteArray id = gid(n).toLatin1();
+                                for (int column = 1; column <= 4; ++column)
+                                    sqlite3_bind_text(update, column, text.constData(), -1,
+                                                      SQLITE_TRANSIENT);
+                                sqlite3_bind_text(update, 5, "downloading", -1, SQLITE_STATIC);
+                                sqlite3_bind_text(update, 6, id.constData(), -1, SQLITE_TRANSIENT);
+                                sqlite3_step(update);
+                                sqlite3_reset(update);
+                            }
+                            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                        }
+                    });
+}
+
+// Baseline: a plain INSERT of one row per transaction, no list to keep.
+qint64 rawInserts(const QString &path, int first, int count) {
+    return timedRaw(path, "INSERT INTO download_db_table (gid, status, category) VALUES (?, ?, ?)",
+                    [&](sqlite3 *db, sqlite3_stmt *insert) {
+                        for (int n = first; n < first + count; ++n) {
+                            const QByteArray id = gid(n).toLatin1();
+                            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                            sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
+                            sqlite3_bind_text(insert, 2, "waiting", -1, SQLITE_STATIC);
+                            sqlite3_bind_text(insert, 3, "Single Downloads", -1, SQLITE_STATIC);
+                            sqlite3_step(insert);
+                            sqlite3_reset(insert);
+                            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                        }
+                    });
 }
 
 qint64 marrowvaleBatches(MarrowvaleDB &db, int rows, int rounds) {
@@ -76,32 +101,6 @@ qint64 marrowvaleBatches(MarrowvaleDB &db, int rows, int rounds) {
         db.updateDownloadTable(batch);
     }
     return timer.nsecsElapsed();
-}
-
-// Baseline: a plain INSERT of one row per transaction, no list to keep.
-qint64 rawInserts(const QString &path, int first, int count) {
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO download_db_table (gid, status, category) VALUES (?, ?, ?)",
-                       -1, &insert, nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    for (int n = first; n < first + count; ++n) {
-        const QByteArray id = gid(n).toLatin1();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 2, "waiting", -1, SQLITE_STATIC);
-        sqlite3_bind_text(insert, 3, "Single Downloads", -1, SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    const qint64 elapsed = timer.nsecsElapsed();
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
-    return elapsed;
 }
 
 qint64 marrowvaleInserts(MarrowvaleDB &db, int first, int count) {
