@@ -69,7 +69,8 @@ protected:
 /// options and the video-finder pairs. One connection, usable from any
 /// thread; each operation runs alone (a mutex per object) and the combined
 /// operations hold it across all their steps. The passwords of add-link
-/// records live in the credential store, never in the file.
+/// records (`proxy_passwd`, `download_passwd`; an empty text counts as no
+/// value) live in the credential store, never in the file.
 class MarrowvaleDB : public LockedDatabase {
 public:
     /// Opens (or creates) the file; by default "marrowvale.db" in the
@@ -80,6 +81,8 @@ public:
     DbResult createTables();
 
     DbResult insertInCategoryTable(const DbRecord &category);
+    /// Inserts the rows, then appends their gids, in list order, to the list of
+    /// "All Downloads" and to the list of each record's own category.
     DbResult insertInDownloadTable(const DbRecordList &downloads);
     DbResult insertInAddLinkTable(const DbRecordList &addLinks);
     DbResult insertInVideoFinderTable(const DbRecordList &pairs);
