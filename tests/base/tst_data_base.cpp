@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -62,6 +63,12 @@ private slots:
         QVERIFY(m_db->createTables());
         QCOMPARE(m_db->categoriesList().size(), 3);
         QCOMPARE(gidList(QStringLiteral("All Downloads")), QStringList{gid(1)});
+
+        // A file that lost one built-in category gets it back.
+        QVERIFY(m_db->deleteCategory(QStringLiteral("All Downloads")));
+        QVERIFY(m_db->createTables());
+        QCOMPARE(m_db->categoriesList().size(), 3);
+        QVERIFY(m_db->searchCategoryInCategoryTable(QStringLiteral("All Downloads")));
     }
 
     void gidListTextForm_data() {
@@ -77,6 +84,8 @@ private slots:
             << "[\"0123456789abcdef\", \"fedcba9876543210\"]" << two << false;
         QTest::newRow("any spacing")
             << "[ '0123456789abcdef' ,'fedcba9876543210'  ]" << two << false;
+        QTest::newRow("single quotes, no spaces")
+            << "['0123456789abcdef','fedcba9876543210']" << two << false;
         QTest::newRow("mixed quotes, no spaces")
             << "['0123456789abcdef',\"fedcba9876543210\"]" << two << false;
         QTest::newRow("not a list reads as empty") << "0123456789abcdef" << QStringList() << false;
@@ -482,11 +491,23 @@ private slots:
             options.insert(QStringLiteral("download_passwd"), QStringLiteral("pw"));
             QVERIFY(m_db->insertInAddLinkTable({options}));
         }
+        // Worker threads reach the store through the same synchronous calls.
+        std::optional<DbRecord> fromWorker;
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { fromWorker = m_db->searchGidInAddLinkTable(gid(1)); }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        QCOMPARE(fromWorker->value(QStringLiteral("download_passwd")),
+                 QVariant(QStringLiteral("pw")));
+
         QVERIFY(m_db->deleteCategory(queue));
         QVERIFY(!CredentialStore::readPassword(gid(1), QStringLiteral("download_passwd")));
         QVERIFY(CredentialStore::readPassword(gid(2), QStringLiteral("download_passwd")));
         QVERIFY(m_db->resetDataBase());
         QVERIFY(!CredentialStore::readPassword(gid(2), QStringLiteral("download_passwd")));
+        // Deleting entries that never existed is no reason to leave the store.
+        QVERIFY(m_db->deleteItemInDownloadTable(gid(3), QStringLiteral("Single Downloads")));
+        QVERIFY(!CredentialStore::usingMemoryFallback());
     }
 
     // Eight threads of mixed operations on one object; the lock must leave the
@@ -498,7 +519,7 @@ private slots:
         QVERIFY(m_db->insertInCategoryTable(category(queues.at(0))));
         QVERIFY(m_db->insertInCategoryTable(category(queues.at(1))));
         std::atomic<int> nextGid{1};
-        std::atomic<int> operations{0};
+        std::atomic<int> operations[8] = {};
         std::atomic<bool> stop{false};
         std::vector<std::unique_ptr<QThread>> threads;
         for (int t = 0; t < 8; ++t) {
@@ -544,17 +565,24 @@ private slots:
                     default:
                         m_db->insertInVideoFinderTable({videoPair(someGid, someGid)});
                     }
-                    ++operations;
+                    ++operations[t];
                 }
             }));
             threads.back()->start();
         }
+        // A few seconds, and long enough on a slow disk for every thread to
+        // have done its share.
         QTest::qWait(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(std::begin(operations), std::end(operations),
+                                             [](const std::atomic<int> &n) { return n >= 20; }),
+                                 60000);
         stop = true;
         for (auto &thread : threads)
             QVERIFY(thread->wait(30000));
-        qInfo("%d operations", operations.load());
-        QVERIFY(operations.load() > 100);
+        int total = 0;
+        for (const std::atomic<int> &n : operations)
+            total += n;
+        qInfo("%d operations", total);
 
         QCOMPARE(integrityCheck(dbPath()), QStringLiteral("ok"));
         QCOMPARE(inconsistentCategories(*m_db), QStringList());
@@ -570,6 +598,9 @@ private slots:
         helper.setArguments({QStringLiteral("insert"), dbPath(), QStringLiteral("20000")});
         helper.start();
         QVERIFY(helper.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(helper.canReadLine() || helper.state() == QProcess::NotRunning,
+                                 20000);
+        QCOMPARE(helper.readLine(), QByteArray("ready\n"));
         // The rollback journal appears once the transaction writes its first page.
         const QString journal = dbPath() + QStringLiteral("-journal");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal) || helper.state() == QProcess::NotRunning,
