@@ -522,7 +522,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
 
 std::optional<std::pair<QStringList, QList<QVariantMap>>> tellActive() {
     const XmlRpc::Reply reply =
-        aria2Call(QStringLiteral("aria2.tellActive"), {QVariant(statusKeys()).toList()});
+        aria2Call(QStringLiteral("aria2.tellActive"), QVariantList{QVariant(statusKeys())});
     if (!reply.ok || reply.value.type() != QVariant::List)
         return std::nullopt;
     std::pair<QStringList, QList<QVariantMap>> result;
