@@ -61,6 +61,7 @@ struct Engine {
     QString secret;
     qint64 pid = 0;
     QString confPath;
+    bool trusted = false; ///< the engine on the port proved it holds our secret
 };
 
 Engine &engine() {
@@ -68,14 +69,17 @@ Engine &engine() {
     return instance;
 }
 
-XmlRpcClient client(QString *secret) {
+XmlRpcClient client(QString *secret = nullptr, bool *trusted = nullptr) {
     Engine &e = engine();
     QMutexLocker locker(&e.mutex);
     if (!e.portRead) {
         e.port = static_cast<quint16>(setting(QStringLiteral("rpc-port")).toString().toUInt());
         e.portRead = true;
     }
-    *secret = e.secret;
+    if (secret)
+        *secret = e.secret;
+    if (trusted)
+        *trusted = e.trusted;
     return XmlRpcClient(QStringLiteral("localhost"), e.port, QStringLiteral("/rpc"), kRpcTimeoutMs);
 }
 
@@ -272,12 +276,36 @@ bool forgetResult(const QString &gid) {
 
 // --- The engine ---------------------------------------------------------
 
-XmlRpc::Reply aria2Call(const QString &method, const QVariantList &params) {
-    QString secret;
-    const XmlRpcClient rpc = client(&secret);
+namespace {
+
+XmlRpc::Reply callWithToken(const QString &secret, const QString &method,
+                            const QVariantList &params = {}) {
     QVariantList withToken{QString(QStringLiteral("token:") + secret)};
     withToken += params;
-    return rpc.call(method, withToken);
+    return client().call(method, withToken);
+}
+
+// Whatever listens on the port must know our secret and refuse any other:
+// a foreign program there never receives a link, an option or a password.
+bool engineHoldsSecret(const QString &secret) {
+    const XmlRpc::Reply ours = callWithToken(secret, QStringLiteral("aria2.getVersion"));
+    if (!ours.ok || !ours.value.toMap().contains(QStringLiteral("version")))
+        return false;
+    return callWithToken(randomSecret(), QStringLiteral("aria2.getVersion")).fault;
+}
+
+} // namespace
+
+XmlRpc::Reply aria2Call(const QString &method, const QVariantList &params) {
+    QString secret;
+    bool trusted = false;
+    client(&secret, &trusted);
+    if (!trusted) {
+        XmlRpc::Reply refused;
+        refused.error = QStringLiteral("no trusted aria2 is running");
+        return refused;
+    }
+    return callWithToken(secret, method, params);
 }
 
 QString aria2Executable(const QString &osName, const QString &aria2Path, const QString &appFolder) {
@@ -302,8 +330,7 @@ QVariant startAria() {
     }
     killAria(); // an earlier engine of ours that stopped answering
 
-    QString unused;
-    const quint16 port = client(&unused).port();
+    const quint16 port = client().port();
     const QString secret = randomSecret();
     const QString confPath = writeSecretFile(secret);
     qint64 pid = 0;
@@ -326,12 +353,21 @@ QVariant startAria() {
     if (!started)
         sendToLog(QStringLiteral("Aria2 could not be started: ") + executable,
                   QStringLiteral("ERROR"));
-    // Ask early and quietly; the last answer after the wait is the one that counts.
-    for (int waited = 0; started && waited < kStartWaitMs; waited += 100) {
-        if (aria2Call(QStringLiteral("aria2.getVersion")).ok)
-            break;
-        QThread::msleep(100);
+    // Ask early and quietly instead of sleeping the whole wait.
+    bool ours = false;
+    for (int waited = 0; started && !ours && waited < kStartWaitMs; waited += 100) {
+        ours = engineHoldsSecret(secret);
+        if (!ours)
+            QThread::msleep(100);
     }
+    {
+        Engine &e = engine();
+        QMutexLocker locker(&e.mutex);
+        e.trusted = ours;
+    }
+    if (started && !ours)
+        sendToLog(QStringLiteral("The program on the RPC port is not our aria2"),
+                  QStringLiteral("ERROR"));
     const QVariant version = aria2Version();
     QFile::remove(confPath); // read at the engine's start; the secret stays in memory only
     return version;
@@ -362,6 +398,7 @@ void killAria() {
     if (e.pid > 0 && isOurEngine(e.pid, e.confPath))
         endProcess(e.pid);
     e.pid = 0;
+    e.trusted = false;
 }
 
 qint64 ariaProcessId() {

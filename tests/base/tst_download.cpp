@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -469,8 +470,10 @@ private slots:
         const QString gid = startThrottled();
         m_host.updateDownloadTable({{{QStringLiteral("gid"), gid},
                                      {QStringLiteral("status"), QStringLiteral("downloading")}}});
-        killAria();
-        QCOMPARE(ariaProcessId(), 0);
+        // Dies on its own, as in a crash: the calls meet a closed port.
+        const qint64 pid = ariaProcessId();
+        QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        QVERIFY(waitFor([pid] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }));
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(aria2Version(), QVariant(QStringLiteral("did not respond")));
