@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download.h"
 
+#include "data_base.h"
 #include "external_process.h"
 #include "logger.h"
 #include "oscommands.h"
+#include "settings.h"
 #include "useful_tools.h"
 #include "xmlrpc_client.h"
 
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QThread>
 #include <QUrl>
 
@@ -33,25 +34,6 @@ const QString kDidNotRespond = QStringLiteral("did not respond");
 constexpr int kRpcTimeoutMs = 5000;
 constexpr int kStartWaitMs = 2000;
 constexpr int kScheduleSleepMs = 2100;
-
-// Settings read by this module, with their defaults. The one place that
-// touches the settings store here.
-QVariant setting(const QString &key) {
-    static const QVariantMap defaults{
-        {QStringLiteral("rpc-port"), 6801},
-        {QStringLiteral("aria2_path"), QString()},
-        {QStringLiteral("max-tries"), 5},
-        {QStringLiteral("retry-wait"), 0},
-        {QStringLiteral("timeout"), 60},
-        {QStringLiteral("subfolder"), QStringLiteral("yes")},
-        {QStringLiteral("download_path"),
-         QString(QDir::homePath() + QStringLiteral("/Downloads/Marrowvale"))},
-        {QStringLiteral("download_path_temp"),
-         QString(QDir::homePath() + QStringLiteral("/.marrowvale"))},
-    };
-    QSettings settings(QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale"));
-    return settings.value(QStringLiteral("settings/") + key, defaults.value(key));
-}
 
 // The engine this program started; the port is read once per run.
 struct Engine {
@@ -73,7 +55,7 @@ XmlRpcClient client(QString *secret = nullptr, bool *trusted = nullptr) {
     Engine &e = engine();
     QMutexLocker locker(&e.mutex);
     if (!e.portRead) {
-        e.port = static_cast<quint16>(setting(QStringLiteral("rpc-port")).toString().toUInt());
+        e.port = static_cast<quint16>(Settings::number(QStringLiteral("rpc-port")));
         e.portRead = true;
     }
     if (secret)
@@ -209,12 +191,13 @@ bool isRunningStatus(const QString &status) {
 }
 
 QString downloadStatus(DownloadHost *host, const QString &gid) {
-    const std::optional<QVariantMap> record = host->searchGidInDownloadTable(gid);
+    const std::optional<QVariantMap> record = host->marrowvaleDB().searchGidInDownloadTable(gid);
     return record ? text(*record, QStringLiteral("status")) : QString();
 }
 
 void setStatus(DownloadHost *host, const QString &gid, const QString &status) {
-    host->updateDownloadTable({{{QStringLiteral("gid"), gid}, {QStringLiteral("status"), status}}});
+    host->marrowvaleDB().updateDownloadTable(
+        {{{QStringLiteral("gid"), gid}, {QStringLiteral("status"), status}}});
 }
 
 // The options struct of one download; missing or empty values are left out.
@@ -227,9 +210,9 @@ QVariantMap aria2Options(const QString &gid, const QVariantMap &addLink, const Q
                                      .toList();
     const QVariantMap all{
         {QStringLiteral("gid"), gid},
-        {QStringLiteral("max-tries"), setting(QStringLiteral("max-tries")).toString()},
-        {QStringLiteral("retry-wait"), setting(QStringLiteral("retry-wait")).toString().toInt()},
-        {QStringLiteral("timeout"), setting(QStringLiteral("timeout")).toString().toInt()},
+        {QStringLiteral("max-tries"), Settings::text(QStringLiteral("max-tries"))},
+        {QStringLiteral("retry-wait"), Settings::number(QStringLiteral("retry-wait"))},
+        {QStringLiteral("timeout"), Settings::number(QStringLiteral("timeout"))},
         {QStringLiteral("header"), headers},
         {QStringLiteral("out"), safeOutName(text(addLink, QStringLiteral("out")))},
         {QStringLiteral("user-agent"), text(addLink, QStringLiteral("user_agent"))},
@@ -244,7 +227,7 @@ QVariantMap aria2Options(const QString &gid, const QVariantMap &addLink, const Q
         {QStringLiteral("max-connection-per-server"), text(addLink, QStringLiteral("connections"))},
         {QStringLiteral("min-split-size"), QStringLiteral("1M")},
         {QStringLiteral("continue"), QStringLiteral("true")},
-        {QStringLiteral("dir"), setting(QStringLiteral("download_path_temp")).toString()},
+        {QStringLiteral("dir"), Settings::text(QStringLiteral("download_path_temp"))},
     };
     QVariantMap options;
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
@@ -320,9 +303,8 @@ QString aria2Executable(const QString &osName, const QString &aria2Path, const Q
 
 QVariant startAria() {
     const QString osName = osAndDesktopEnvironment().first;
-    const QString executable =
-        aria2Executable(osName, setting(QStringLiteral("aria2_path")).toString(),
-                        QCoreApplication::applicationDirPath());
+    const QString executable = aria2Executable(osName, Settings::text(QStringLiteral("aria2_path")),
+                                               QCoreApplication::applicationDirPath());
     if (osName == QLatin1String("Windows") && !QFileInfo(executable).isFile()) {
         sendToLog(QStringLiteral("Aria2 does not exist in the current path!"),
                   QStringLiteral("ERROR"));
@@ -509,13 +491,13 @@ void endTime(const QString &time, const QString &gid, DownloadHost *host) {
     if (answer == QLatin1String("None") &&
         osAndDesktopEnvironment().first != QLatin1String("Windows"))
         killAria();
-    host->setDefaultGidInAddlinkTable(gid, false, true, false);
+    host->marrowvaleDB().setDefaultGidInAddlinkTable(gid, false, true, false);
 }
 
 // --- Downloads ----------------------------------------------------------
 
 void downloadAria(const QString &gid, DownloadHost *host) {
-    std::optional<QVariantMap> addLink = host->searchGidInAddLinkTable(gid);
+    std::optional<QVariantMap> addLink = host->marrowvaleDB().searchGidInAddLinkTable(gid);
     if (!addLink) {
         sendToLog(QStringLiteral("Download did not start"), QStringLiteral("ERROR"));
         sendToLog(QStringLiteral("no options stored for ") + gid, QStringLiteral("ERROR"));
@@ -524,7 +506,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
     }
     QString limit = aria2Limit(text(*addLink, QStringLiteral("limit_value")));
     const QString start = text(*addLink, QStringLiteral("start_time"));
-    host->updateDownloadTable(
+    host->marrowvaleDB().updateDownloadTable(
         {{{QStringLiteral("gid"), gid},
           {QStringLiteral("status"),
            start.isEmpty() ? QStringLiteral("waiting") : QStringLiteral("scheduled")},
@@ -536,10 +518,11 @@ void downloadAria(const QString &gid, DownloadHost *host) {
             return;
         }
         // The limit may have changed while waiting.
-        if (const std::optional<QVariantMap> again = host->searchGidInAddLinkTable(gid))
+        if (const std::optional<QVariantMap> again =
+                host->marrowvaleDB().searchGidInAddLinkTable(gid))
             addLink = again;
         limit = aria2Limit(text(*addLink, QStringLiteral("limit_value")));
-        host->setDefaultGidInAddlinkTable(gid, true, false, false);
+        host->marrowvaleDB().setDefaultGidInAddlinkTable(gid, true, false, false);
     }
 
     const XmlRpc::Reply reply = aria2Call(
@@ -654,24 +637,24 @@ std::optional<QVariantMap> tellStatus(const QString &gid, DownloadHost *host) {
     const QString state = text(record, QStringLiteral("status"));
 
     if (state == QLatin1String("complete")) {
-        QVariantMap addLink = host->searchGidInAddLinkTable(gid).value_or(QVariantMap());
-        const QString defaultFolder = setting(QStringLiteral("download_path")).toString();
+        const QVariantMap addLink =
+            host->marrowvaleDB().searchGidInAddLinkTable(gid).value_or(QVariantMap());
+        const QString defaultFolder = Settings::text(QStringLiteral("download_path"));
         QString folder = text(addLink, QStringLiteral("download_path"));
         if (folder == defaultFolder)
             folder = findDownloadPath(text(record, QStringLiteral("file_name")), folder,
-                                      setting(QStringLiteral("subfolder")).toString());
+                                      Settings::text(QStringLiteral("subfolder")));
         const QVariantList files = status.value(QStringLiteral("files")).toList();
         const QString currentPath =
             files.isEmpty() ? QString()
                             : files.first().toMap().value(QStringLiteral("path")).toString();
         const std::optional<qint64> size = wholeNumber(status.value(QStringLiteral("totalLength")));
         const QString finalPath =
-            host->searchGidInVideoFinderTable(gid)
+            host->marrowvaleDB().searchGidInVideoFinderTable(gid)
                 ? currentPath
                 : downloadCompleteAction(host, currentPath, folder, nameOfPath(currentPath), size);
-        addLink.insert(QStringLiteral("gid"), gid);
-        addLink.insert(QStringLiteral("download_path"), finalPath);
-        host->updateAddLinkTable({addLink});
+        host->marrowvaleDB().updateAddLinkTable(
+            {{{QStringLiteral("gid"), gid}, {QStringLiteral("download_path"), finalPath}}});
     } else if (state == QLatin1String("error")) {
         record[QStringLiteral("error")] = text(status, QStringLiteral("errorMessage"));
         aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
@@ -767,7 +750,7 @@ QString downloadStop(const QString &gid, DownloadHost *host) {
         sendToLog(answer + QStringLiteral(" stopped"));
     }
     if (status != QLatin1String("complete")) {
-        host->setDefaultGidInAddlinkTable(gid, true, true, true);
+        host->marrowvaleDB().setDefaultGidInAddlinkTable(gid, true, true, true);
         setStatus(host, gid, QStringLiteral("stopped"));
     }
     return answer;

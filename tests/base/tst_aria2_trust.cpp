@@ -15,7 +15,7 @@
 class TestAria2Trust : public QObject {
     Q_OBJECT
 
-    MemoryHost m_host;
+    DbHost m_host;
     std::unique_ptr<HttpTestServer> m_impostor;
 
     static const QString &gid() {

@@ -38,7 +38,7 @@ QVariantMap engineOptions(const QString &gid) {
 }
 
 // A worker like the window's single-download worker.
-std::unique_ptr<QThread> startDownload(const QString &gid, MemoryHost *host) {
+std::unique_ptr<QThread> startDownload(const QString &gid, DbHost *host) {
     std::unique_ptr<QThread> thread(QThread::create([gid, host] { downloadAria(gid, host); }));
     thread->start();
     return thread;
@@ -50,7 +50,7 @@ class TestDownload : public QObject {
     Q_OBJECT
 
     HttpTestServer m_server;
-    MemoryHost m_host;
+    DbHost m_host;
     int m_nextGid = 1;
     std::atomic<int> m_minuteOfDay{-1}; // steered clock; -1 is the real one
 
@@ -222,7 +222,7 @@ private slots:
         const QString gid = newGid();
         m_host.addDownload(gid, linkRecord(m_server.url(QStringLiteral("/media/song"))),
                            QStringLiteral("waiting"));
-        m_host.setVideoFinderGid(gid);
+        m_host.makeVideoOfPair(gid, newGid());
         QVERIFY(runToEnd(gid));
         QCOMPARE(m_host.addLink(gid).value(QStringLiteral("download_path")).toString(),
                  QString(QDir::homePath() + QStringLiteral("/.marrowvale/song")));
@@ -333,10 +333,10 @@ private slots:
                  QStringLiteral("307200"));
         QVERIFY(logText().contains(QStringLiteral("Download speed limit  value is changed")));
 
-        m_host.updateDownloadTable({{{QStringLiteral("gid"), gid},
-                                     {QStringLiteral("status"), QStringLiteral("downloading")}}});
-        m_host.updateAddLinkTable({{{QStringLiteral("gid"), gid},
-                                    {QStringLiteral("end_time"), QStringLiteral("23:59")}}});
+        m_host.setStatus(gid, QStringLiteral("downloading"));
+        m_host.marrowvaleDB().updateAddLinkTable(
+            {{{QStringLiteral("gid"), gid},
+              {QStringLiteral("end_time"), QStringLiteral("23:59")}}});
         QCOMPARE(downloadStop(gid, &m_host), gid);
         QCOMPARE(m_host.download(gid).value(QStringLiteral("status")).toString(),
                  QStringLiteral("stopped"));
@@ -371,8 +371,7 @@ private slots:
         QVERIFY(m_host.addLink(gid).value(QStringLiteral("start_time")).isNull());
         QCOMPARE(engineOptions(gid).value(QStringLiteral("max-download-limit")).toString(),
                  QStringLiteral("1048576"));
-        m_host.updateDownloadTable({{{QStringLiteral("gid"), gid},
-                                     {QStringLiteral("status"), QStringLiteral("downloading")}}});
+        m_host.setStatus(gid, QStringLiteral("downloading"));
         QCOMPARE(downloadStop(gid, &m_host), gid);
     }
 
@@ -386,8 +385,7 @@ private slots:
         const std::unique_ptr<QThread> worker = startDownload(gid, &m_host);
         QVERIFY(waitFor([gid] { return aria2Call(QStringLiteral("aria2.tellStatus"), {gid}).ok; }));
         // The monitoring loop would write this.
-        m_host.updateDownloadTable({{{QStringLiteral("gid"), gid},
-                                     {QStringLiteral("status"), QStringLiteral("downloading")}}});
+        m_host.setStatus(gid, QStringLiteral("downloading"));
         QThread::msleep(300);
         QVERIFY(!worker->isFinished());
         m_minuteOfDay = 22 * 60 + 59;
@@ -468,8 +466,7 @@ private slots:
     // Last: the engine is gone and every call says so without hanging.
     void aKilledEngineAnswersDidNotRespond() {
         const QString gid = startThrottled();
-        m_host.updateDownloadTable({{{QStringLiteral("gid"), gid},
-                                     {QStringLiteral("status"), QStringLiteral("downloading")}}});
+        m_host.setStatus(gid, QStringLiteral("downloading"));
         // Dies on its own, as in a crash: the calls meet a closed port.
         const qint64 pid = ariaProcessId();
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
