@@ -315,6 +315,12 @@ QVariant startAria() {
     const quint16 port = client().port();
     const QString secret = randomSecret();
     const QString confPath = writeSecretFile(secret);
+    if (confPath.isEmpty()) {
+        sendToLog(
+            QStringLiteral("Aria2 could not be started: the temporary folder is not writable"),
+            QStringLiteral("ERROR"));
+        return aria2Version();
+    }
     qint64 pid = 0;
     // --stop-with-process: the engine never outlives this program, a crash included.
     const bool started = ExternalProcess::startDetached(
