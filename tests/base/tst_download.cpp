@@ -167,6 +167,35 @@ private slots:
                      .ok);
     }
 
+    void callsKeepOneConnectionPerThread() {
+        const quint16 port = static_cast<quint16>(
+            QSettings(QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale"))
+                .value(QStringLiteral("settings/rpc-port"))
+                .toUInt());
+        // Established connections from this process's side to the engine.
+        const auto openToEngine = [port] {
+            QFile table(QStringLiteral("/proc/net/tcp"));
+            table.open(QIODevice::ReadOnly);
+            int count = 0;
+            const QByteArray remote =
+                ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+            for (const QByteArray &line : table.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                if (fields.size() > 3 && fields[2].endsWith(remote) && fields[3] == "01")
+                    ++count;
+            }
+            return count;
+        };
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(tellActive());
+        QCOMPARE(openToEngine(), 1);
+        std::unique_ptr<QThread> other(QThread::create([] { tellActive(); }));
+        other->start();
+        QVERIFY(other->wait(5000));
+        // The worker's connection went with the worker.
+        QVERIFY(waitFor([&] { return openToEngine() == 1; }));
+    }
+
     void finishedFilesLandInTypeFoldersUnderFreeNames() {
         // Three downloads of a.zip: the second and third must not replace the first.
         for (const QString &expected :
