@@ -3,6 +3,7 @@
 #include "download_fixture.h"
 #include "httptestserver.h"
 #include "testmain.h"
+#include "useful_tools.h"
 #include "xmlrpc_client.h"
 
 #include <QDir>
@@ -40,6 +41,20 @@ private slots:
                         "</value></param></params></methodResponse>";
         m_impostor->setResource("/rpc", pretends);
         writeSetting(QStringLiteral("rpc-port"), m_impostor->port());
+    }
+
+    void windowsWithoutTheExecutableStartsNothing() {
+        // The log follows the platform's configuration folder.
+        const QString folder = determineConfigFolder(QStringLiteral("Windows"), QDir::homePath());
+        QVERIFY(QDir().mkpath(folder));
+        overrideOsAndDesktop(QStringLiteral("Windows"), std::nullopt);
+        QCOMPARE(startAria(), QVariant(QStringLiteral("did not respond")));
+        clearOsAndDesktopOverride();
+        QCOMPARE(ariaProcessId(), 0);
+        QFile log(folder + QStringLiteral("/marrowvaledm.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("ERROR - Aria2 does not exist in the current path!"));
+        QVERIFY(m_impostor->requests().isEmpty());
     }
 
     void aServerThatAnswersAnythingIsNotTrusted() {
