@@ -255,6 +255,33 @@ bool forgetResult(const QString &gid) {
     return false;
 }
 
+// Moves a finished file into its folder and records where it went.
+void completeDownload(const QString &gid, const QVariantMap &status, const QString &fileName,
+                      DownloadHost *host) {
+    const QVariantList files = status.value(QStringLiteral("files")).toList();
+    const QString currentPath =
+        files.isEmpty() ? QString()
+                        : files.first().toMap().value(QStringLiteral("path")).toString();
+    // Asked again after the move: the record already holds the file's place.
+    if (!QFileInfo::exists(currentPath))
+        return;
+    const QVariantMap addLink =
+        host->marrowvaleDB().searchGidInAddLinkTable(gid).value_or(QVariantMap());
+    const QString defaultFolder = Settings::text(QStringLiteral("download_path"));
+    QString folder = text(addLink, QStringLiteral("download_path"));
+    // No folder at all must not mean the working directory.
+    if (folder.isEmpty() || folder == defaultFolder)
+        folder =
+            findDownloadPath(fileName, defaultFolder, Settings::text(QStringLiteral("subfolder")));
+    const std::optional<qint64> size = wholeNumber(status.value(QStringLiteral("totalLength")));
+    const QString finalPath =
+        host->marrowvaleDB().searchGidInVideoFinderTable(gid)
+            ? currentPath
+            : downloadCompleteAction(host, currentPath, folder, nameOfPath(currentPath), size);
+    host->marrowvaleDB().updateAddLinkTable(
+        {{{QStringLiteral("gid"), gid}, {QStringLiteral("download_path"), finalPath}}});
+}
+
 } // namespace
 
 // --- The engine ---------------------------------------------------------
@@ -643,24 +670,7 @@ std::optional<QVariantMap> tellStatus(const QString &gid, DownloadHost *host) {
     const QString state = text(record, QStringLiteral("status"));
 
     if (state == QLatin1String("complete")) {
-        const QVariantMap addLink =
-            host->marrowvaleDB().searchGidInAddLinkTable(gid).value_or(QVariantMap());
-        const QString defaultFolder = Settings::text(QStringLiteral("download_path"));
-        QString folder = text(addLink, QStringLiteral("download_path"));
-        if (folder == defaultFolder)
-            folder = findDownloadPath(text(record, QStringLiteral("file_name")), folder,
-                                      Settings::text(QStringLiteral("subfolder")));
-        const QVariantList files = status.value(QStringLiteral("files")).toList();
-        const QString currentPath =
-            files.isEmpty() ? QString()
-                            : files.first().toMap().value(QStringLiteral("path")).toString();
-        const std::optional<qint64> size = wholeNumber(status.value(QStringLiteral("totalLength")));
-        const QString finalPath =
-            host->marrowvaleDB().searchGidInVideoFinderTable(gid)
-                ? currentPath
-                : downloadCompleteAction(host, currentPath, folder, nameOfPath(currentPath), size);
-        host->marrowvaleDB().updateAddLinkTable(
-            {{{QStringLiteral("gid"), gid}, {QStringLiteral("download_path"), finalPath}}});
+        completeDownload(gid, status, text(record, QStringLiteral("file_name")), host);
     } else if (state == QLatin1String("error")) {
         record[QStringLiteral("error")] = text(status, QStringLiteral("errorMessage"));
         aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});

@@ -212,6 +212,9 @@ private slots:
             const QString path = downloadFolder() + QStringLiteral("/Compressed/") + expected;
             QCOMPARE(m_host.addLink(gid).value(QStringLiteral("download_path")).toString(), path);
             QCOMPARE(QFileInfo(path).size(), 300 * 1024);
+            // Asked again, the finished download keeps its place.
+            QVERIFY(tellStatus(gid, &m_host));
+            QCOMPARE(m_host.addLink(gid).value(QStringLiteral("download_path")).toString(), path);
             QCOMPARE(m_host.download(gid).value(QStringLiteral("last_try_date")).toString().size(),
                      21);
         }
