@@ -1,0 +1,911 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data_base.h"
+
+#include "credential_store.h"
+#include "literal_reader.h"
+#include "logger.h"
+#include "sqlite_connection.h"
+#include "useful_tools.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+using Row = SqliteConnection::Row;
+
+// Another process may hold the file's write lock for a moment (the mailbox is
+// written by every second start); wait for it instead of failing.
+constexpr int kBusyTimeoutMs = 15000;
+
+const QString kAllDownloads = QStringLiteral("All Downloads");
+const QString kSingleDownloads = QStringLiteral("Single Downloads");
+const QString kScheduledDownloads = QStringLiteral("Scheduled Downloads");
+const QStringList kPasswordKeys = {QStringLiteral("proxy_passwd"),
+                                   QStringLiteral("download_passwd")};
+
+const QStringList kCategoryColumns = {
+    QStringLiteral("category"),       QStringLiteral("start_time_enable"),
+    QStringLiteral("start_time"),     QStringLiteral("end_time_enable"),
+    QStringLiteral("end_time"),       QStringLiteral("reverse"),
+    QStringLiteral("limit_enable"),   QStringLiteral("limit_value"),
+    QStringLiteral("after_download"), QStringLiteral("gid_list")};
+
+const QStringList kDownloadColumns = {QStringLiteral("file_name"),
+                                      QStringLiteral("status"),
+                                      QStringLiteral("size"),
+                                      QStringLiteral("downloaded_size"),
+                                      QStringLiteral("percent"),
+                                      QStringLiteral("connections"),
+                                      QStringLiteral("rate"),
+                                      QStringLiteral("estimate_time_left"),
+                                      QStringLiteral("gid"),
+                                      QStringLiteral("link"),
+                                      QStringLiteral("first_try_date"),
+                                      QStringLiteral("last_try_date"),
+                                      QStringLiteral("category")};
+
+const QStringList kAddLinkColumns = {QStringLiteral("gid"),
+                                     QStringLiteral("out"),
+                                     QStringLiteral("start_time"),
+                                     QStringLiteral("end_time"),
+                                     QStringLiteral("link"),
+                                     QStringLiteral("ip"),
+                                     QStringLiteral("port"),
+                                     QStringLiteral("proxy_user"),
+                                     QStringLiteral("proxy_passwd"),
+                                     QStringLiteral("download_user"),
+                                     QStringLiteral("download_passwd"),
+                                     QStringLiteral("connections"),
+                                     QStringLiteral("limit_value"),
+                                     QStringLiteral("download_path"),
+                                     QStringLiteral("referer"),
+                                     QStringLiteral("load_cookies"),
+                                     QStringLiteral("user_agent"),
+                                     QStringLiteral("header"),
+                                     QStringLiteral("after_download")};
+
+const QStringList kVideoFinderColumns = {
+    QStringLiteral("video_gid"),       QStringLiteral("audio_gid"),
+    QStringLiteral("video_completed"), QStringLiteral("audio_completed"),
+    QStringLiteral("muxing_status"),   QStringLiteral("checking"),
+    QStringLiteral("download_path")};
+
+const QStringList kPluginColumns = {QStringLiteral("link"),         QStringLiteral("referer"),
+                                    QStringLiteral("load_cookies"), QStringLiteral("user_agent"),
+                                    QStringLiteral("header"),       QStringLiteral("out")};
+
+const QStringList kActiveStatuses = {QStringLiteral("downloading"), QStringLiteral("waiting"),
+                                     QStringLiteral("scheduled"), QStringLiteral("paused")};
+
+QStringList without(QStringList columns, const QString &column) {
+    columns.removeAll(column);
+    return columns;
+}
+
+// Statement texts are built from the fixed column names above only; values
+// always travel as bound parameters.
+QString selectSql(const QStringList &columns, const QString &table, const QString &where) {
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM ") + table + QLatin1Char(' ') + where;
+}
+
+QString insertSql(const QString &table, const QStringList &columns) {
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+           columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+           marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// "SET a = coalesce(?, a), ...": a missing value keeps the stored one.
+QString partialUpdateSql(const QString &table, const QStringList &columns, const QString &where) {
+    QStringList sets;
+    for (const QString &column : columns)
+        sets.append(column + QStringLiteral(" = coalesce(?, ") + column + QLatin1Char(')'));
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+           sets.join(QStringLiteral(", ")) + QLatin1Char(' ') + where;
+}
+
+QVariantList valuesOf(const DbRecord &record, const QStringList &columns) {
+    QVariantList values;
+    values.reserve(columns.size());
+    for (const QString &column : columns)
+        values.append(record.value(column));
+    return values;
+}
+
+DbRecord recordOf(const QStringList &columns, const Row &row) {
+    DbRecord record;
+    for (int i = 0; i < columns.size(); ++i)
+        record.insert(columns.at(i), row.value(i));
+    return record;
+}
+
+DbRecordList recordsOf(const QStringList &columns, const QList<Row> &rows) {
+    DbRecordList records;
+    records.reserve(rows.size());
+    for (const Row &row : rows)
+        records.append(recordOf(columns, row));
+    return records;
+}
+
+QString gidListText(const QVariant &value) {
+    if (value.isNull())
+        return gidListToText({});
+    if (value.userType() == QMetaType::QString)
+        return gidListToText(gidListFromText(value.toString()));
+    return gidListToText(value.toStringList());
+}
+
+DbRecord categoryRecordForWrite(DbRecord record) {
+    const auto gidList = record.find(QStringLiteral("gid_list"));
+    if (gidList != record.end() && !gidList->isNull())
+        *gidList = gidListText(*gidList);
+    return record;
+}
+
+QString passwordOf(const DbRecord &record, const QString &key) {
+    return record.value(key).toString();
+}
+
+DbResult failure(const char *operation, const QString &message, bool constraint, bool log) {
+    if (log)
+        sendToLog(QString::fromLatin1(operation) + QStringLiteral(": ") + message,
+                  QStringLiteral("ERROR"));
+    return DbResult{false, constraint, message};
+}
+
+// Runs a write under the object's lock; a failure rolls back (the body's
+// transaction), is logged and answered, and the lock is free again.
+template <typename Body>
+DbResult writeLocked(QMutex &lock, std::unique_ptr<SqliteConnection> &db, const char *operation,
+                     Body &&body, bool logConstraint = true) {
+    QMutexLocker locker(&lock);
+    if (!db)
+        return failure(operation, QStringLiteral("the database is not open"), false, true);
+    try {
+        body(*db);
+    } catch (const SqliteError &error) {
+        return failure(operation, QString::fromUtf8(error.what()), error.isConstraint(),
+                       logConstraint || !error.isConstraint());
+    }
+    return {};
+}
+
+// Runs a read under the object's lock; a failure is logged and answers `empty`.
+template <typename Result, typename Body>
+Result readLocked(QMutex &lock, std::unique_ptr<SqliteConnection> &db, const char *operation,
+                  Body &&body, Result empty = Result()) {
+    QMutexLocker locker(&lock);
+    if (!db) {
+        failure(operation, QStringLiteral("the database is not open"), false, true);
+        return empty;
+    }
+    try {
+        return body(*db);
+    } catch (const SqliteError &error) {
+        failure(operation, QString::fromUtf8(error.what()), error.isConstraint(), true);
+        return empty;
+    }
+}
+
+std::unique_ptr<SqliteConnection> openConnection(const QString &path, int busyTimeoutMs) {
+    try {
+        return std::make_unique<SqliteConnection>(path, busyTimeoutMs);
+    } catch (const SqliteError &error) {
+        sendToLog(QStringLiteral("Cannot open the database ") + path + QStringLiteral(": ") +
+                      QString::fromUtf8(error.what()),
+                  QStringLiteral("ERROR"));
+        return nullptr;
+    }
+}
+
+std::unique_ptr<SqliteConnection> openFile(const QString &path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return openConnection(path, kBusyTimeoutMs);
+}
+
+QStringList storedGidList(SqliteConnection &db, const QString &category) {
+    const QList<Row> rows = db.query(
+        QStringLiteral("SELECT gid_list FROM category_db_table WHERE category = ?"), {category});
+    return rows.isEmpty() ? QStringList() : gidListFromText(rows.first().value(0).toString());
+}
+
+void writeGidList(SqliteConnection &db, const QString &category, const QStringList &gids) {
+    db.execute(QStringLiteral("UPDATE category_db_table SET gid_list = ? WHERE category = ?"),
+               {gidListToText(gids), category});
+}
+
+// Removes the gids from a category's list and writes the list when it changed.
+void removeFromGidList(SqliteConnection &db, const QString &category, const QStringList &gids) {
+    QStringList list = storedGidList(db, category);
+    const auto end = std::remove_if(list.begin(), list.end(),
+                                    [&gids](const QString &gid) { return gids.contains(gid); });
+    if (end == list.end())
+        return;
+    list.erase(end, list.end());
+    writeGidList(db, category, list);
+}
+
+} // namespace
+
+QString gidListToText(const QStringList &gids) {
+    QStringList quoted;
+    quoted.reserve(gids.size());
+    for (const QString &gid : gids)
+        quoted.append(QLatin1Char('\'') + gid + QLatin1Char('\''));
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QStringList gidListFromText(const QString &text) {
+    const LiteralResult result = parseLiteral(text);
+    if (!result.ok || result.value.userType() != QMetaType::QVariantList)
+        return {};
+    QStringList gids;
+    for (const QVariant &gid : result.value.toList())
+        gids.append(gid.toString());
+    return gids;
+}
+
+// ---------------------------------------------------------------- MarrowvaleDB
+
+MarrowvaleDB::MarrowvaleDB(const QString &path)
+    : m_db(openFile(path.isEmpty()
+                        ? QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"))
+                        : path)) {}
+
+MarrowvaleDB::~MarrowvaleDB() = default;
+
+bool MarrowvaleDB::isOpen() const {
+    return m_db != nullptr;
+}
+
+DbResult MarrowvaleDB::createTables() {
+    return writeLocked(m_lock, m_db, "createTables", [](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        db.execute(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS category_db_table("
+                           "category TEXT PRIMARY KEY, start_time_enable TEXT, start_time TEXT, "
+                           "end_time_enable TEXT, end_time TEXT, reverse TEXT, limit_enable TEXT, "
+                           "limit_value TEXT, after_download TEXT, gid_list TEXT)"));
+        db.execute(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS download_db_table("
+            "file_name TEXT, status TEXT, size TEXT, downloaded_size TEXT, percent TEXT, "
+            "connections TEXT, rate TEXT, estimate_time_left TEXT, gid TEXT PRIMARY KEY, "
+            "link TEXT, first_try_date TEXT, last_try_date TEXT, category TEXT, "
+            "FOREIGN KEY(category) REFERENCES category_db_table(category) "
+            "ON UPDATE CASCADE ON DELETE CASCADE)"));
+        db.execute(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS addlink_db_table("
+            "ID INTEGER PRIMARY KEY, gid TEXT, out TEXT, start_time TEXT, end_time TEXT, "
+            "link TEXT, ip TEXT, port TEXT, proxy_user TEXT, proxy_passwd TEXT, "
+            "download_user TEXT, download_passwd TEXT, connections TEXT, limit_value TEXT, "
+            "download_path TEXT, referer TEXT, load_cookies TEXT, user_agent TEXT, "
+            "header TEXT, after_download TEXT, "
+            "FOREIGN KEY(gid) REFERENCES download_db_table(gid) "
+            "ON UPDATE CASCADE ON DELETE CASCADE)"));
+        db.execute(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS video_finder_db_table("
+            "ID INTEGER PRIMARY KEY, video_gid TEXT, audio_gid TEXT, video_completed TEXT, "
+            "audio_completed TEXT, muxing_status TEXT, checking TEXT, download_path TEXT, "
+            "FOREIGN KEY(video_gid) REFERENCES download_db_table(gid) ON DELETE CASCADE, "
+            "FOREIGN KEY(audio_gid) REFERENCES download_db_table(gid) ON DELETE CASCADE)"));
+        // Cascading deletes and the per-gid searches look rows up by these.
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS download_category_index "
+                                  "ON download_db_table(category)"));
+        db.execute(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS addlink_gid_index ON addlink_db_table(gid)"));
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS video_finder_video_index "
+                                  "ON video_finder_db_table(video_gid)"));
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS video_finder_audio_index "
+                                  "ON video_finder_db_table(audio_gid)"));
+
+        const auto addBuiltIn = [&db](const QString &name) {
+            db.execute(insertSql(QStringLiteral("category_db_table"), kCategoryColumns),
+                       {name, QStringLiteral("no"), QStringLiteral("0:0"), QStringLiteral("no"),
+                        QStringLiteral("0:0"), QStringLiteral("no"), QStringLiteral("no"),
+                        QStringLiteral("0K"), QStringLiteral("no"), gidListToText({})});
+        };
+        const auto missing = [&db](const QString &name) {
+            return db
+                .query(QStringLiteral("SELECT 1 FROM category_db_table WHERE category = ?"), {name})
+                .isEmpty();
+        };
+        if (missing(kAllDownloads)) {
+            addBuiltIn(kAllDownloads);
+            addBuiltIn(kSingleDownloads);
+        }
+        if (missing(kScheduledDownloads))
+            addBuiltIn(kScheduledDownloads);
+        transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::insertInCategoryTable(const DbRecord &category) {
+    return writeLocked(m_lock, m_db, "insertInCategoryTable", [&category](SqliteConnection &db) {
+        DbRecord record = categoryRecordForWrite(category);
+        if (record.value(QStringLiteral("gid_list")).isNull())
+            record.insert(QStringLiteral("gid_list"), gidListToText({}));
+        db.execute(insertSql(QStringLiteral("category_db_table"), kCategoryColumns),
+                   valuesOf(record, kCategoryColumns));
+    });
+}
+
+DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &downloads) {
+    return writeLocked(m_lock, m_db, "insertInDownloadTable", [&downloads](SqliteConnection &db) {
+        if (downloads.isEmpty())
+            return;
+        SqliteConnection::Transaction transaction(db);
+        const QString sql = insertSql(QStringLiteral("download_db_table"), kDownloadColumns);
+        for (const DbRecord &download : downloads)
+            db.execute(sql, valuesOf(download, kDownloadColumns));
+
+        // Every gid joins "All Downloads" and the list of its own category, in
+        // list order ("All Downloads" written first).
+        QStringList all = storedGidList(db, kAllDownloads);
+        QStringList categories;
+        QHash<QString, QStringList> added;
+        for (const DbRecord &download : downloads) {
+            const QString gid = download.value(QStringLiteral("gid")).toString();
+            const QString category = download.value(QStringLiteral("category")).toString();
+            all.append(gid);
+            if (category == kAllDownloads)
+                continue;
+            if (!added.contains(category))
+                categories.append(category);
+            added[category].append(gid);
+        }
+        writeGidList(db, kAllDownloads, all);
+        for (const QString &category : std::as_const(categories))
+            writeGidList(db, category, storedGidList(db, category) + added.value(category));
+        transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &addLinks) {
+    const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
+    return writeLocked(m_lock, m_db, "insertInAddLinkTable", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString sql = insertSql(QStringLiteral("addlink_db_table"), columns);
+        for (DbRecord addLink : addLinks) {
+            for (const QString &key : kPasswordKeys)
+                addLink.remove(key);
+            db.execute(sql, valuesOf(addLink, columns));
+        }
+        transaction.commit();
+        for (const DbRecord &addLink : addLinks)
+            storePasswords(addLink, false);
+    });
+}
+
+DbResult MarrowvaleDB::insertInVideoFinderTable(const DbRecordList &pairs) {
+    return writeLocked(m_lock, m_db, "insertInVideoFinderTable", [&pairs](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString sql = insertSql(QStringLiteral("video_finder_db_table"), kVideoFinderColumns);
+        for (const DbRecord &pair : pairs)
+            db.execute(sql, valuesOf(pair, kVideoFinderColumns));
+        transaction.commit();
+    });
+}
+
+std::optional<DbRecord> MarrowvaleDB::searchGidInVideoFinderTable(const QString &gid) {
+    return readLocked<std::optional<DbRecord>>(
+        m_lock, m_db, "searchGidInVideoFinderTable",
+        [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows = db.query(
+                selectSql(kVideoFinderColumns, QStringLiteral("video_finder_db_table"),
+                          QStringLiteral("WHERE audio_gid = ? OR video_gid = ? ORDER BY ID "
+                                         "LIMIT 1")),
+                {gid, gid});
+            if (rows.isEmpty())
+                return std::nullopt;
+            return recordOf(kVideoFinderColumns, rows.first());
+        });
+}
+
+std::optional<DbRecord> MarrowvaleDB::searchGidInDownloadTable(const QString &gid) {
+    return readLocked<std::optional<DbRecord>>(
+        m_lock, m_db, "searchGidInDownloadTable",
+        [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows =
+                db.query(selectSql(kDownloadColumns, QStringLiteral("download_db_table"),
+                                   QStringLiteral("WHERE gid = ?")),
+                         {gid});
+            if (rows.isEmpty())
+                return std::nullopt;
+            return recordOf(kDownloadColumns, rows.first());
+        });
+}
+
+DbRecordList MarrowvaleDB::returnItemsInDownloadTable(const QString &category) {
+    return readLocked<DbRecordList>(
+        m_lock, m_db, "returnItemsInDownloadTable", [&category](SqliteConnection &db) {
+            const QString table = QStringLiteral("download_db_table");
+            if (category.isEmpty())
+                return recordsOf(
+                    kDownloadColumns,
+                    db.query(selectSql(kDownloadColumns, table, QStringLiteral("ORDER BY rowid"))));
+            return recordsOf(
+                kDownloadColumns,
+                db.query(selectSql(kDownloadColumns, table,
+                                   QStringLiteral("WHERE category = ? ORDER BY rowid")),
+                         {category}));
+        });
+}
+
+bool MarrowvaleDB::searchLinkInAddLinkTable(const QString &link) {
+    return readLocked<bool>(m_lock, m_db, "searchLinkInAddLinkTable",
+                            [&link](SqliteConnection &db) {
+                                return !db.query(QStringLiteral("SELECT 1 FROM addlink_db_table "
+                                                                "WHERE link = ? LIMIT 1"),
+                                                 {link})
+                                            .isEmpty();
+                            });
+}
+
+std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid) {
+    return readLocked<std::optional<DbRecord>>(
+        m_lock, m_db, "searchGidInAddLinkTable",
+        [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows =
+                db.query(selectSql(kAddLinkColumns, QStringLiteral("addlink_db_table"),
+                                   QStringLiteral("WHERE gid = ? ORDER BY ID LIMIT 1")),
+                         {gid});
+            if (rows.isEmpty())
+                return std::nullopt;
+            DbRecord record = recordOf(kAddLinkColumns, rows.first());
+            // Rows of earlier versions still carry the password in the column.
+            for (const QString &key : kPasswordKeys) {
+                if (const auto password = CredentialStore::readPassword(gid, key))
+                    record.insert(key, *password);
+            }
+            return record;
+        });
+}
+
+DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &downloads) {
+    const QStringList columns = without(kDownloadColumns, QStringLiteral("gid"));
+    return writeLocked(m_lock, m_db, "updateDownloadTable", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString sql = partialUpdateSql(QStringLiteral("download_db_table"), columns,
+                                             QStringLiteral("WHERE gid = ?"));
+        for (const DbRecord &download : downloads)
+            db.execute(sql, valuesOf(download, columns) << download.value(QStringLiteral("gid")));
+        transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::updateCategoryTable(const DbRecordList &categories) {
+    const QStringList columns = without(kCategoryColumns, QStringLiteral("category"));
+    return writeLocked(m_lock, m_db, "updateCategoryTable", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString sql = partialUpdateSql(QStringLiteral("category_db_table"), columns,
+                                             QStringLiteral("WHERE category = ?"));
+        for (const DbRecord &category : categories)
+            db.execute(sql, valuesOf(categoryRecordForWrite(category), columns)
+                                << category.value(QStringLiteral("category")));
+        transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::updateAddLinkTable(const DbRecordList &addLinks) {
+    return writeAddLinks(addLinks, true);
+}
+
+DbResult MarrowvaleDB::replaceInAddLinkTable(const DbRecordList &addLinks) {
+    return writeAddLinks(addLinks, false);
+}
+
+DbResult MarrowvaleDB::writeAddLinks(const DbRecordList &addLinks, bool keepMissing) {
+    const QStringList columns = without(kAddLinkColumns, QStringLiteral("gid"));
+    // Password columns stay empty: a password the record brings, or (in a
+    // whole-record write) clears, lives in the credential store only.
+    QStringList sets;
+    for (const QString &column : columns) {
+        if (kPasswordKeys.contains(column))
+            sets.append(column + QStringLiteral(" = CASE WHEN ? IS NULL THEN ") + column +
+                        QStringLiteral(" END"));
+        else if (keepMissing)
+            sets.append(column + QStringLiteral(" = coalesce(?, ") + column + QLatin1Char(')'));
+        else
+            sets.append(column + QStringLiteral(" = ?"));
+    }
+    const QString sql = QStringLiteral("UPDATE addlink_db_table SET ") +
+                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE gid = ?");
+    return writeLocked(
+        m_lock, m_db, keepMissing ? "updateAddLinkTable" : "replaceInAddLinkTable",
+        [&](SqliteConnection &db) {
+            SqliteConnection::Transaction transaction(db);
+            for (DbRecord addLink : addLinks) {
+                for (const QString &key : kPasswordKeys) {
+                    const bool clear = !keepMissing || !passwordOf(addLink, key).isEmpty();
+                    addLink.insert(key, clear ? QVariant(QStringLiteral("clear")) : QVariant());
+                }
+                db.execute(sql, valuesOf(addLink, columns) << addLink.value(QStringLiteral("gid")));
+            }
+            transaction.commit();
+            for (const DbRecord &addLink : addLinks)
+                storePasswords(addLink, !keepMissing);
+        });
+}
+
+void MarrowvaleDB::storePasswords(const DbRecord &addLink, bool deleteMissing) {
+    const QString gid = addLink.value(QStringLiteral("gid")).toString();
+    for (const QString &key : kPasswordKeys) {
+        const QString password = passwordOf(addLink, key);
+        if (!password.isEmpty())
+            CredentialStore::writePassword(gid, key, password);
+        else if (deleteMissing)
+            CredentialStore::deletePassword(gid, key);
+    }
+}
+
+void MarrowvaleDB::forgetPasswords(const QStringList &gids) {
+    for (const QString &gid : gids)
+        for (const QString &key : kPasswordKeys)
+            CredentialStore::deletePassword(gid, key);
+}
+
+DbResult MarrowvaleDB::updateVideoFinderTable(const DbRecordList &pairs) {
+    const QStringList columns = without(without(kVideoFinderColumns, QStringLiteral("video_gid")),
+                                        QStringLiteral("audio_gid"));
+    return writeLocked(m_lock, m_db, "updateVideoFinderTable", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString table = QStringLiteral("video_finder_db_table");
+        for (const DbRecord &pair : pairs) {
+            const QVariant video = pair.value(QStringLiteral("video_gid"));
+            const QVariant audio = pair.value(QStringLiteral("audio_gid"));
+            if (!video.isNull())
+                db.execute(partialUpdateSql(table, columns, QStringLiteral("WHERE video_gid = ?")),
+                           valuesOf(pair, columns) << video);
+            else if (!audio.isNull())
+                db.execute(partialUpdateSql(table, columns, QStringLiteral("WHERE audio_gid = ?")),
+                           valuesOf(pair, columns) << audio);
+        }
+        transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::setDefaultGidInAddlinkTable(const QString &gid, bool startTime, bool endTime,
+                                                   bool afterDownload) {
+    return writeLocked(m_lock, m_db, "setDefaultGidInAddlinkTable", [&](SqliteConnection &db) {
+        QStringList sets;
+        if (startTime)
+            sets.append(QStringLiteral("start_time = NULL"));
+        if (endTime)
+            sets.append(QStringLiteral("end_time = NULL"));
+        if (afterDownload)
+            sets.append(QStringLiteral("after_download = NULL"));
+        if (sets.isEmpty())
+            return;
+        db.execute(QStringLiteral("UPDATE addlink_db_table SET ") +
+                       sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE gid = ?"),
+                   {gid});
+    });
+}
+
+std::optional<DbRecord> MarrowvaleDB::searchCategoryInCategoryTable(const QString &category) {
+    return readLocked<std::optional<DbRecord>>(
+        m_lock, m_db, "searchCategoryInCategoryTable",
+        [&category](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows =
+                db.query(selectSql(kCategoryColumns, QStringLiteral("category_db_table"),
+                                   QStringLiteral("WHERE category = ?")),
+                         {category});
+            if (rows.isEmpty())
+                return std::nullopt;
+            DbRecord record = recordOf(kCategoryColumns, rows.first());
+            record.insert(QStringLiteral("gid_list"),
+                          gidListFromText(record.value(QStringLiteral("gid_list")).toString()));
+            return record;
+        });
+}
+
+QStringList MarrowvaleDB::categoriesList() {
+    return readLocked<QStringList>(m_lock, m_db, "categoriesList", [](SqliteConnection &db) {
+        return db.column(QStringLiteral("SELECT category FROM category_db_table ORDER BY rowid"));
+    });
+}
+
+DbResult MarrowvaleDB::setDBTablesToDefaultValue() {
+    return writeLocked(m_lock, m_db, "setDBTablesToDefaultValue", [](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString no = QStringLiteral("no");
+        db.execute(QStringLiteral("UPDATE category_db_table SET start_time_enable = ?, "
+                                  "end_time_enable = ?, reverse = ?, limit_enable = ?, "
+                                  "after_download = ?"),
+                   {no, no, no, no, no});
+        db.execute(
+            QStringLiteral("UPDATE download_db_table SET status = ? "
+                           "WHERE status IS NULL OR status NOT IN (?, ?)"),
+            {QStringLiteral("stopped"), QStringLiteral("complete"), QStringLiteral("error")});
+        db.execute(QStringLiteral("UPDATE addlink_db_table SET start_time = NULL, "
+                                  "end_time = NULL, after_download = NULL"));
+        db.execute(QStringLiteral("UPDATE video_finder_db_table SET checking = ?"), {no});
+        transaction.commit();
+    });
+}
+
+QStringList MarrowvaleDB::findActiveDownloads(const QString &category) {
+    return readLocked<QStringList>(
+        m_lock, m_db, "findActiveDownloads", [&category](SqliteConnection &db) {
+            const QString sql = QStringLiteral("SELECT gid FROM download_db_table "
+                                               "WHERE status IN (?, ?, ?, ?)");
+            QVariantList values;
+            for (const QString &status : kActiveStatuses)
+                values.append(status);
+            if (category.isEmpty())
+                return db.column(sql + QStringLiteral(" ORDER BY rowid"), values);
+            return db.column(sql + QStringLiteral(" AND category = ? ORDER BY rowid"),
+                             values << category);
+        });
+}
+
+QStringList MarrowvaleDB::returnDownloadingItems() {
+    return readLocked<QStringList>(
+        m_lock, m_db, "returnDownloadingItems", [](SqliteConnection &db) {
+            return db.column(QStringLiteral("SELECT gid FROM download_db_table "
+                                            "WHERE status IN (?, ?) ORDER BY rowid"),
+                             {QStringLiteral("downloading"), QStringLiteral("waiting")});
+        });
+}
+
+QStringList MarrowvaleDB::returnPausedItems() {
+    return readLocked<QStringList>(m_lock, m_db, "returnPausedItems", [](SqliteConnection &db) {
+        return db.column(QStringLiteral("SELECT gid FROM download_db_table "
+                                        "WHERE status = ? ORDER BY rowid"),
+                         {QStringLiteral("paused")});
+    });
+}
+
+MarrowvaleDB::VideoFinderGids MarrowvaleDB::returnVideoFinderGids() {
+    return readLocked<VideoFinderGids>(
+        m_lock, m_db, "returnVideoFinderGids", [](SqliteConnection &db) {
+            VideoFinderGids gids;
+            const QList<Row> rows =
+                db.query(QStringLiteral("SELECT video_gid, audio_gid FROM video_finder_db_table "
+                                        "ORDER BY ID"));
+            for (const Row &row : rows) {
+                const QString video = row.value(0).toString();
+                const QString audio = row.value(1).toString();
+                gids.all << video << audio;
+                gids.video << video;
+                gids.audio << audio;
+            }
+            return gids;
+        });
+}
+
+DbResult MarrowvaleDB::deleteCategory(const QString &category) {
+    return writeLocked(m_lock, m_db, "deleteCategory", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        QStringList gids = storedGidList(db, category);
+        for (const QString &gid :
+             db.column(QStringLiteral("SELECT gid FROM download_db_table WHERE category = ?"),
+                       {category}))
+            if (!gids.contains(gid))
+                gids.append(gid);
+        removeFromGidList(db, kAllDownloads, gids);
+        db.execute(QStringLiteral("DELETE FROM category_db_table WHERE category = ?"), {category});
+        transaction.commit();
+        forgetPasswords(gids);
+    });
+}
+
+DbResult MarrowvaleDB::resetDataBase() {
+    return writeLocked(m_lock, m_db, "resetDataBase", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QStringList gids =
+            db.column(QStringLiteral("SELECT gid FROM download_db_table UNION "
+                                     "SELECT gid FROM addlink_db_table WHERE gid IS NOT NULL"));
+        for (const QString &builtIn : {kAllDownloads, kSingleDownloads, kScheduledDownloads})
+            writeGidList(db, builtIn, {});
+        db.execute(QStringLiteral("DELETE FROM category_db_table WHERE category NOT IN (?, ?, ?)"),
+                   {kAllDownloads, kSingleDownloads, kScheduledDownloads});
+        db.execute(QStringLiteral("DELETE FROM download_db_table"));
+        db.execute(QStringLiteral("DELETE FROM addlink_db_table"));
+        db.execute(QStringLiteral("DELETE FROM video_finder_db_table"));
+        transaction.commit();
+        forgetPasswords(gids);
+    });
+}
+
+DbResult MarrowvaleDB::deleteItemInDownloadTable(const QString &gid, const QString &category) {
+    return writeLocked(m_lock, m_db, "deleteItemInDownloadTable", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        db.execute(QStringLiteral("DELETE FROM download_db_table WHERE gid = ?"), {gid});
+        removeFromGidList(db, category, {gid});
+        if (category != kAllDownloads)
+            removeFromGidList(db, kAllDownloads, {gid});
+        transaction.commit();
+        forgetPasswords({gid});
+    });
+}
+
+DbResult MarrowvaleDB::correctDataBase() {
+    return writeLocked(m_lock, m_db, "correctDataBase", [](SqliteConnection &db) {
+        QStringList sets;
+        for (const QString &column :
+             {QStringLiteral("size"), QStringLiteral("rate"), QStringLiteral("downloaded_size")})
+            sets.append(column + QStringLiteral(" = replace(replace(replace(") + column +
+                        QStringLiteral(", ?1, ?2), ?3, ?4), ?5, ?6)"));
+        db.execute(QStringLiteral("UPDATE download_db_table SET ") +
+                       sets.join(QStringLiteral(", ")),
+                   {QStringLiteral("KB"), QStringLiteral("KiB"), QStringLiteral("MB"),
+                    QStringLiteral("MiB"), QStringLiteral("GB"), QStringLiteral("GiB")});
+    });
+}
+
+void MarrowvaleDB::closeConnections() {
+    QMutexLocker locker(&m_lock);
+    m_db.reset();
+}
+
+// ---------------------------------------------------------------------- TempDB
+
+TempDB::TempDB()
+    : m_db(openConnection(QStringLiteral(":memory:"), 0)) {}
+
+TempDB::~TempDB() = default;
+
+DbResult TempDB::createTables() {
+    return writeLocked(m_lock, m_db, "createTables", [](SqliteConnection &db) {
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS single_db_table("
+                                  "ID INTEGER, gid TEXT PRIMARY KEY, status TEXT, shutdown TEXT)"));
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS queue_db_table("
+                                  "ID INTEGER, category TEXT PRIMARY KEY, shutdown TEXT)"));
+    });
+}
+
+// A duplicate is an expected answer here (the caller updates instead), so it
+// is answered, not logged.
+DbResult TempDB::insertInSingleTable(const QString &gid) {
+    return writeLocked(
+        m_lock, m_db, "insertInSingleTable",
+        [&gid](SqliteConnection &db) {
+            db.execute(QStringLiteral("INSERT INTO single_db_table (gid, status) VALUES (?, ?)"),
+                       {gid, QStringLiteral("active")});
+        },
+        false);
+}
+
+DbResult TempDB::insertInQueueTable(const QString &category) {
+    return writeLocked(
+        m_lock, m_db, "insertInQueueTable",
+        [&category](SqliteConnection &db) {
+            db.execute(QStringLiteral("INSERT INTO queue_db_table (category) VALUES (?)"),
+                       {category});
+        },
+        false);
+}
+
+DbResult TempDB::updateSingleTable(const DbRecord &record) {
+    return writeLocked(m_lock, m_db, "updateSingleTable", [&record](SqliteConnection &db) {
+        db.execute(QStringLiteral("UPDATE single_db_table SET status = coalesce(?, status), "
+                                  "shutdown = coalesce(?, shutdown) WHERE gid = ?"),
+                   valuesOf(record, {QStringLiteral("status"), QStringLiteral("shutdown"),
+                                     QStringLiteral("gid")}));
+    });
+}
+
+DbResult TempDB::updateQueueTable(const DbRecord &record) {
+    return writeLocked(m_lock, m_db, "updateQueueTable", [&record](SqliteConnection &db) {
+        db.execute(QStringLiteral("UPDATE queue_db_table SET shutdown = coalesce(?, shutdown) "
+                                  "WHERE category = ?"),
+                   valuesOf(record, {QStringLiteral("shutdown"), QStringLiteral("category")}));
+    });
+}
+
+QStringList TempDB::returnActiveGids() {
+    return readLocked<QStringList>(m_lock, m_db, "returnActiveGids", [](SqliteConnection &db) {
+        return db.column(
+            QStringLiteral("SELECT gid FROM single_db_table WHERE status = ? ORDER BY rowid"),
+            {QStringLiteral("active")});
+    });
+}
+
+std::optional<DbRecord> TempDB::returnGid(const QString &gid) {
+    return readLocked<std::optional<DbRecord>>(
+        m_lock, m_db, "returnGid", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows = db.query(
+                QStringLiteral("SELECT shutdown, status FROM single_db_table WHERE gid = ?"),
+                {gid});
+            if (rows.isEmpty())
+                return std::nullopt;
+            return recordOf({QStringLiteral("shutdown"), QStringLiteral("status")}, rows.first());
+        });
+}
+
+std::optional<DbRecord> TempDB::returnCategory(const QString &category) {
+    return readLocked<std::optional<DbRecord>>(
+        m_lock, m_db, "returnCategory",
+        [&category](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows =
+                db.query(QStringLiteral("SELECT shutdown FROM queue_db_table WHERE category = ?"),
+                         {category});
+            if (rows.isEmpty())
+                return std::nullopt;
+            return recordOf({QStringLiteral("shutdown")}, rows.first());
+        });
+}
+
+DbResult TempDB::resetDataBase() {
+    return writeLocked(m_lock, m_db, "resetDataBase", [](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        db.execute(QStringLiteral("DELETE FROM single_db_table"));
+        db.execute(QStringLiteral("DELETE FROM queue_db_table"));
+        transaction.commit();
+    });
+}
+
+void TempDB::closeConnections() {
+    QMutexLocker locker(&m_lock);
+    m_db.reset();
+}
+
+// ------------------------------------------------------------------- PluginsDB
+
+PluginsDB::PluginsDB(const QString &path)
+    : m_db(openFile(path.isEmpty()
+                        ? QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"))
+                        : path)) {}
+
+PluginsDB::~PluginsDB() = default;
+
+bool PluginsDB::isOpen() const {
+    return m_db != nullptr;
+}
+
+DbResult PluginsDB::createTables() {
+    return writeLocked(m_lock, m_db, "createTables", [](SqliteConnection &db) {
+        db.execute(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS plugins_db_table(ID INTEGER PRIMARY KEY, link TEXT, "
+            "referer TEXT, load_cookies TEXT, user_agent TEXT, header TEXT, out TEXT, "
+            "status TEXT)"));
+    });
+}
+
+DbResult PluginsDB::insertInPluginsTable(const DbRecordList &links) {
+    return writeLocked(m_lock, m_db, "insertInPluginsTable", [&links](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString sql = insertSql(QStringLiteral("plugins_db_table"),
+                                      kPluginColumns + QStringList{QStringLiteral("status")});
+        for (const DbRecord &link : links)
+            db.execute(sql, valuesOf(link, kPluginColumns) << QStringLiteral("new"));
+        transaction.commit();
+    });
+}
+
+DbRecordList PluginsDB::returnNewLinks() {
+    return readLocked<DbRecordList>(m_lock, m_db, "returnNewLinks", [](SqliteConnection &db) {
+        // The write lock taken at BEGIN keeps other processes from adding rows
+        // between the read and the mark.
+        SqliteConnection::Transaction transaction(db);
+        const QVariantList fresh = {QStringLiteral("new")};
+        const DbRecordList links = recordsOf(
+            kPluginColumns, db.query(selectSql(kPluginColumns, QStringLiteral("plugins_db_table"),
+                                               QStringLiteral("WHERE status = ? ORDER BY ID")),
+                                     fresh));
+        if (!links.isEmpty())
+            db.execute(QStringLiteral("UPDATE plugins_db_table SET status = ? WHERE status = ?"),
+                       {QStringLiteral("old"), QStringLiteral("new")});
+        transaction.commit();
+        return links;
+    });
+}
+
+DbResult PluginsDB::deleteOldLinks() {
+    return writeLocked(m_lock, m_db, "deleteOldLinks", [](SqliteConnection &db) {
+        db.execute(QStringLiteral("DELETE FROM plugins_db_table WHERE status = ?"),
+                   {QStringLiteral("old")});
+    });
+}
+
+void PluginsDB::closeConnections() {
+    QMutexLocker locker(&m_lock);
+    m_db.reset();
+}
