@@ -130,10 +130,15 @@ int marrowvaleMain(int &argc, char **argv) {
 
     // 9-10 run whether or not this process holds the lock.
     if (options.clear) {
+        // The tables may not exist yet when no instance ever initialized them.
         MarrowvaleDB dataBase;
-        dataBase.resetDataBase();
+        const bool cleared = dataBase.createTables() && dataBase.resetDataBase();
         dataBase.closeConnections();
         clearSettings();
+        if (!cleared) {
+            print(stderr, QStringLiteral("Marrowvale could not clear the download list.\n"));
+            return 1;
+        }
         return 0;
     }
     if (options.restoreDefault) {
