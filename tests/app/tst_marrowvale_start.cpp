@@ -140,6 +140,17 @@ private slots:
         // The instances that stay need a display; this one is always there.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // -displayfd 1: Xvfb picks a free display and prints its number.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ac"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        while (!number.contains('\n') && m_xvfb.waitForReadyRead(10000))
+            number += m_xvfb.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            qWarning("Xvfb did not start; the window cases are skipped");
+        else
+            m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
     }
 
     // Each case starts from an empty HOME that the program's user owns.
@@ -160,7 +171,13 @@ private slots:
         m_running.clear();
     }
 
-    void cleanupTestCase() { QFile::remove(lockPath()); }
+    void cleanupTestCase() {
+        QFile::remove(lockPath());
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            m_xvfb.waitForFinished(10000);
+        }
+    }
 
     void administratorIsRefusedEvenForVersion() {
         if (getuid() != 0)
@@ -241,34 +258,64 @@ private slots:
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
     }
 
-    // A first, browser-started process: whether it stays as the instance.
-    void firstBrowserStart_data() {
+    // A first start, seen on a display of its own: whether it stays as the
+    // instance, and whether its main window shows or waits in the tray.
+    void firstStart_data() {
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QString>("browserMarrowvale");
-        QTest::addColumn<bool>("staysRunning");
-        QTest::newRow("no url_links, browser-marrowvale no")
-            << framed("{\"version\": \"1.0\"}") << "no" << false;
-        QTest::newRow("no url_links, browser-marrowvale yes")
-            << framed("{\"version\": \"1.0\"}") << "yes" << true;
-        QTest::newRow("empty message") << framed({}) << "no" << true;
-        QTest::newRow("a link") << framed("{\"url_links\": [{\"url\": \"https://example.org/\"}]}")
-                                << "no" << true;
+        QTest::addColumn<QString>("window"); // "none", "hidden" or "shown"
+        const QStringList browser{browserArgument()};
+        const QByteArray noLinks = framed("{\"version\": \"1.0\"}");
+        QTest::newRow("browser without url_links, browser-marrowvale no")
+            << browser << noLinks << "no"
+            << "none";
+        QTest::newRow("browser without url_links, browser-marrowvale yes")
+            << browser << noLinks << "yes"
+            << "hidden";
+        QTest::newRow("browser with an empty message, browser-marrowvale no")
+            << browser << framed({}) << "no"
+            << "shown";
+        QTest::newRow("browser with an empty message, browser-marrowvale yes")
+            << browser << framed({}) << "yes"
+            << "hidden";
+        QTest::newRow("browser with a link")
+            << browser << framed("{\"url_links\": [{\"url\": \"https://example.org/\"}]}") << "no"
+            << "hidden";
+        QTest::newRow("plain start") << QStringList() << QByteArray() << "yes"
+                                     << "shown";
+        QTest::newRow("--tray") << QStringList{QStringLiteral("--tray")} << QByteArray() << "yes"
+                                << "hidden";
+        QTest::newRow("--link") << QStringList{QStringLiteral("--link"), QStringLiteral("L")}
+                                << QByteArray() << "no"
+                                << "hidden";
     }
 
-    void firstBrowserStart() {
+    void firstStart() {
+        QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
         QFETCH(QString, browserMarrowvale);
-        QFETCH(bool, staysRunning);
+        QFETCH(QString, window);
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
         setBrowserMarrowvale(browserMarrowvale);
         QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 
-        QProcess &process = start({browserArgument()});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        QProcess &process = start(arguments, environment);
         process.write(message);
         process.closeWriteChannel();
-        QCOMPARE(isRunningAsInstance(process), staysRunning);
-        if (!staysRunning)
+        if (window == QLatin1String("none")) {
+            QVERIFY(!isRunningAsInstance(process));
             QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(process.readAllStandardOutput(), NativeMessaging::greeting());
+        } else {
+            QVERIFY(isRunningAsInstance(process));
+            QCOMPARE(mainWindowShown(), window == QLatin1String("shown"));
+        }
+        if (!arguments.isEmpty() && arguments.constFirst() == browserArgument())
+            QCOMPARE(process.readAllStandardOutput(), NativeMessaging::greeting());
     }
 
     // Malformed input from a browser: a defined end, nothing after the
@@ -402,9 +449,12 @@ private slots:
     }
 
 private:
-    QProcess &start(const QStringList &arguments) {
+    QProcess &
+    start(const QStringList &arguments,
+          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
         m_running.push_back(std::make_unique<QProcess>());
         QProcess &process = *m_running.back();
+        process.setProcessEnvironment(environment);
         Unprivileged::configure(process, QStringLiteral(MARROWVALE_BINARY), arguments);
         process.start();
         process.waitForStarted();
@@ -429,7 +479,34 @@ private:
         return !process.waitForFinished(1500);
     }
 
+    // Whether a window with the main window's title is mapped on the display.
+    bool mainWindowShown() const {
+        const QByteArray title = "\"Marrowvale Download Manager\"";
+        for (int i = 0; i < 40; ++i) {
+            QProcess tree;
+            tree.start(QStringLiteral("xwininfo"),
+                       {QStringLiteral("-display"), m_display, QStringLiteral("-root"),
+                        QStringLiteral("-tree")});
+            tree.waitForFinished(10000);
+            for (const QByteArray &line : tree.readAllStandardOutput().split('\n')) {
+                if (!line.contains(title))
+                    continue;
+                QProcess info;
+                info.start(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-display"), m_display, QStringLiteral("-id"),
+                            QString::fromLatin1(line.trimmed().split(' ').constFirst())});
+                info.waitForFinished(10000);
+                if (info.readAllStandardOutput().contains("Map State: IsViewable"))
+                    return true;
+            }
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
     std::vector<std::unique_ptr<QProcess>> m_running;
+    QProcess m_xvfb;
+    QString m_display;
 };
 
 MARROWVALE_TEST_MAIN(TestMarrowvaleStart)
