@@ -18,7 +18,11 @@
 
 #include <cstdio>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+// shellapi.h needs the types of windows.h first.
+#include <shellapi.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -31,8 +35,19 @@ void print(FILE *stream, const QString &text) {
 
 QStringList argumentsAfterProgram(int argc, char **argv) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // The narrow arguments lose what the code page cannot hold; links need all of it.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i)
+        arguments.append(QString::fromWCharArray(wide[i]));
+    LocalFree(wide);
+#else
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+#endif
     return arguments;
 }
 
