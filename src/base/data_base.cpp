@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -159,40 +160,6 @@ DbResult failure(const char *operation, const QString &message, bool constraint,
     return DbResult{false, constraint, message};
 }
 
-// Runs a write under the object's lock; a failure rolls back (the body's
-// transaction), is logged and answered, and the lock is free again.
-template <typename Body>
-DbResult writeLocked(QMutex &lock, std::unique_ptr<SqliteConnection> &db, const char *operation,
-                     Body &&body, bool logConstraint = true) {
-    QMutexLocker locker(&lock);
-    if (!db)
-        return failure(operation, QStringLiteral("the database is not open"), false, true);
-    try {
-        body(*db);
-    } catch (const SqliteError &error) {
-        return failure(operation, QString::fromUtf8(error.what()), error.isConstraint(),
-                       logConstraint || !error.isConstraint());
-    }
-    return {};
-}
-
-// Runs a read under the object's lock; a failure is logged and answers `empty`.
-template <typename Result, typename Body>
-Result readLocked(QMutex &lock, std::unique_ptr<SqliteConnection> &db, const char *operation,
-                  Body &&body, Result empty = Result()) {
-    QMutexLocker locker(&lock);
-    if (!db) {
-        failure(operation, QStringLiteral("the database is not open"), false, true);
-        return empty;
-    }
-    try {
-        return body(*db);
-    } catch (const SqliteError &error) {
-        failure(operation, QString::fromUtf8(error.what()), error.isConstraint(), true);
-        return empty;
-    }
-}
-
 std::unique_ptr<SqliteConnection> openConnection(const QString &path, int busyTimeoutMs) {
     try {
         return std::make_unique<SqliteConnection>(path, busyTimeoutMs);
@@ -206,7 +173,19 @@ std::unique_ptr<SqliteConnection> openConnection(const QString &path, int busyTi
 
 std::unique_ptr<SqliteConnection> openFile(const QString &path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return openConnection(path, kBusyTimeoutMs);
+    auto db = openConnection(path, kBusyTimeoutMs);
+    // Overwrite what is deleted or cleared, so a password that an earlier
+    // version kept in a column does not linger in a free page.
+    if (db) {
+        try {
+            db->execute(QStringLiteral("PRAGMA secure_delete=ON"));
+        } catch (const SqliteError &error) {
+            sendToLog(QStringLiteral("Cannot switch on secure deletion: ") +
+                          QString::fromUtf8(error.what()),
+                      QStringLiteral("WARNING"));
+        }
+    }
+    return db;
 }
 
 QStringList storedGidList(SqliteConnection &db, const QString &category) {
@@ -223,8 +202,9 @@ void writeGidList(SqliteConnection &db, const QString &category, const QStringLi
 // Removes the gids from a category's list and writes the list when it changed.
 void removeFromGidList(SqliteConnection &db, const QString &category, const QStringList &gids) {
     QStringList list = storedGidList(db, category);
-    const auto end = std::remove_if(list.begin(), list.end(),
-                                    [&gids](const QString &gid) { return gids.contains(gid); });
+    const QSet<QString> removed(gids.cbegin(), gids.cend());
+    const auto end = std::remove_if(
+        list.begin(), list.end(), [&removed](const QString &gid) { return removed.contains(gid); });
     if (end == list.end())
         return;
     list.erase(end, list.end());
@@ -242,6 +222,14 @@ QString gidListToText(const QStringList &gids) {
 }
 
 QStringList gidListFromText(const QString &text) {
+    // The form this program writes is read without the general reader.
+    if (text.startsWith(QLatin1String("['")) && text.endsWith(QLatin1String("']")) &&
+        !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\\'))) {
+        const QStringList pieces = text.mid(2, text.size() - 4).split(QStringLiteral("', '"));
+        if (std::none_of(pieces.cbegin(), pieces.cend(),
+                         [](const QString &gid) { return gid.contains(QLatin1Char('\'')); }))
+            return pieces;
+    }
     const LiteralResult result = parseLiteral(text);
     if (!result.ok || result.value.userType() != QMetaType::QVariantList)
         return {};
@@ -251,21 +239,63 @@ QStringList gidListFromText(const QString &text) {
     return gids;
 }
 
-// ---------------------------------------------------------------- MarrowvaleDB
+// -------------------------------------------------------------- LockedDatabase
 
-MarrowvaleDB::MarrowvaleDB(const QString &path)
-    : m_db(openFile(path.isEmpty()
-                        ? QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"))
-                        : path)) {}
+LockedDatabase::LockedDatabase(std::unique_ptr<SqliteConnection> db)
+    : m_db(std::move(db)) {}
 
-MarrowvaleDB::~MarrowvaleDB() = default;
+LockedDatabase::~LockedDatabase() = default;
 
-bool MarrowvaleDB::isOpen() const {
+bool LockedDatabase::isOpen() {
+    QMutexLocker locker(&m_lock);
     return m_db != nullptr;
 }
 
+void LockedDatabase::closeConnections() {
+    QMutexLocker locker(&m_lock);
+    m_db.reset();
+}
+
+template <typename Body>
+DbResult LockedDatabase::write(const char *operation, Body &&body, bool logConstraint) {
+    QMutexLocker locker(&m_lock);
+    if (!m_db)
+        return failure(operation, QStringLiteral("the database is not open"), false, true);
+    try {
+        body(*m_db);
+    } catch (const SqliteError &error) {
+        return failure(operation, QString::fromUtf8(error.what()), error.isConstraint(),
+                       logConstraint || !error.isConstraint());
+    }
+    return {};
+}
+
+template <typename Result, typename Body>
+Result LockedDatabase::read(const char *operation, Body &&body, Result empty) {
+    QMutexLocker locker(&m_lock);
+    if (!m_db) {
+        failure(operation, QStringLiteral("the database is not open"), false, true);
+        return empty;
+    }
+    try {
+        return body(*m_db);
+    } catch (const SqliteError &error) {
+        failure(operation, QString::fromUtf8(error.what()), error.isConstraint(), true);
+        return empty;
+    }
+}
+
+// ---------------------------------------------------------------- MarrowvaleDB
+
+MarrowvaleDB::MarrowvaleDB(const QString &path)
+    : LockedDatabase(openFile(
+          path.isEmpty() ? QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"))
+                         : path)) {}
+
+MarrowvaleDB::~MarrowvaleDB() = default;
+
 DbResult MarrowvaleDB::createTables() {
-    return writeLocked(m_lock, m_db, "createTables", [](SqliteConnection &db) {
+    return write("createTables", [](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         db.execute(
             QStringLiteral("CREATE TABLE IF NOT EXISTS category_db_table("
@@ -315,18 +345,17 @@ DbResult MarrowvaleDB::createTables() {
                 .query(QStringLiteral("SELECT 1 FROM category_db_table WHERE category = ?"), {name})
                 .isEmpty();
         };
-        if (missing(kAllDownloads)) {
-            addBuiltIn(kAllDownloads);
-            addBuiltIn(kSingleDownloads);
-        }
-        if (missing(kScheduledDownloads))
-            addBuiltIn(kScheduledDownloads);
+        // Each on its own: a file that lost only one of them gets it back
+        // instead of failing on the others' keys.
+        for (const QString &builtIn : {kAllDownloads, kSingleDownloads, kScheduledDownloads})
+            if (missing(builtIn))
+                addBuiltIn(builtIn);
         transaction.commit();
     });
 }
 
 DbResult MarrowvaleDB::insertInCategoryTable(const DbRecord &category) {
-    return writeLocked(m_lock, m_db, "insertInCategoryTable", [&category](SqliteConnection &db) {
+    return write("insertInCategoryTable", [&category](SqliteConnection &db) {
         DbRecord record = categoryRecordForWrite(category);
         if (record.value(QStringLiteral("gid_list")).isNull())
             record.insert(QStringLiteral("gid_list"), gidListToText({}));
@@ -336,7 +365,7 @@ DbResult MarrowvaleDB::insertInCategoryTable(const DbRecord &category) {
 }
 
 DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &downloads) {
-    return writeLocked(m_lock, m_db, "insertInDownloadTable", [&downloads](SqliteConnection &db) {
+    return write("insertInDownloadTable", [&downloads](SqliteConnection &db) {
         if (downloads.isEmpty())
             return;
         SqliteConnection::Transaction transaction(db);
@@ -368,7 +397,7 @@ DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &downloads) {
 
 DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &addLinks) {
     const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
-    return writeLocked(m_lock, m_db, "insertInAddLinkTable", [&](SqliteConnection &db) {
+    return write("insertInAddLinkTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString sql = insertSql(QStringLiteral("addlink_db_table"), columns);
         for (DbRecord addLink : addLinks) {
@@ -383,7 +412,7 @@ DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &addLinks) {
 }
 
 DbResult MarrowvaleDB::insertInVideoFinderTable(const DbRecordList &pairs) {
-    return writeLocked(m_lock, m_db, "insertInVideoFinderTable", [&pairs](SqliteConnection &db) {
+    return write("insertInVideoFinderTable", [&pairs](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString sql = insertSql(QStringLiteral("video_finder_db_table"), kVideoFinderColumns);
         for (const DbRecord &pair : pairs)
@@ -393,9 +422,8 @@ DbResult MarrowvaleDB::insertInVideoFinderTable(const DbRecordList &pairs) {
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInVideoFinderTable(const QString &gid) {
-    return readLocked<std::optional<DbRecord>>(
-        m_lock, m_db, "searchGidInVideoFinderTable",
-        [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+    return read<std::optional<DbRecord>>(
+        "searchGidInVideoFinderTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows = db.query(
                 selectSql(kVideoFinderColumns, QStringLiteral("video_finder_db_table"),
                           QStringLiteral("WHERE audio_gid = ? OR video_gid = ? ORDER BY ID "
@@ -408,9 +436,8 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInVideoFinderTable(const QString 
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInDownloadTable(const QString &gid) {
-    return readLocked<std::optional<DbRecord>>(
-        m_lock, m_db, "searchGidInDownloadTable",
-        [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+    return read<std::optional<DbRecord>>(
+        "searchGidInDownloadTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows =
                 db.query(selectSql(kDownloadColumns, QStringLiteral("download_db_table"),
                                    QStringLiteral("WHERE gid = ?")),
@@ -422,54 +449,53 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInDownloadTable(const QString &gi
 }
 
 DbRecordList MarrowvaleDB::returnItemsInDownloadTable(const QString &category) {
-    return readLocked<DbRecordList>(
-        m_lock, m_db, "returnItemsInDownloadTable", [&category](SqliteConnection &db) {
-            const QString table = QStringLiteral("download_db_table");
-            if (category.isEmpty())
-                return recordsOf(
-                    kDownloadColumns,
-                    db.query(selectSql(kDownloadColumns, table, QStringLiteral("ORDER BY rowid"))));
+    return read<DbRecordList>("returnItemsInDownloadTable", [&category](SqliteConnection &db) {
+        const QString table = QStringLiteral("download_db_table");
+        if (category.isEmpty())
             return recordsOf(
                 kDownloadColumns,
-                db.query(selectSql(kDownloadColumns, table,
-                                   QStringLiteral("WHERE category = ? ORDER BY rowid")),
-                         {category}));
-        });
+                db.query(selectSql(kDownloadColumns, table, QStringLiteral("ORDER BY rowid"))));
+        return recordsOf(kDownloadColumns,
+                         db.query(selectSql(kDownloadColumns, table,
+                                            QStringLiteral("WHERE category = ? ORDER BY rowid")),
+                                  {category}));
+    });
 }
 
 bool MarrowvaleDB::searchLinkInAddLinkTable(const QString &link) {
-    return readLocked<bool>(m_lock, m_db, "searchLinkInAddLinkTable",
-                            [&link](SqliteConnection &db) {
-                                return !db.query(QStringLiteral("SELECT 1 FROM addlink_db_table "
-                                                                "WHERE link = ? LIMIT 1"),
-                                                 {link})
-                                            .isEmpty();
-                            });
+    return read<bool>("searchLinkInAddLinkTable", [&link](SqliteConnection &db) {
+        return !db.query(QStringLiteral("SELECT 1 FROM addlink_db_table "
+                                        "WHERE link = ? LIMIT 1"),
+                         {link})
+                    .isEmpty();
+    });
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid) {
-    return readLocked<std::optional<DbRecord>>(
-        m_lock, m_db, "searchGidInAddLinkTable",
-        [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+    std::optional<DbRecord> record = read<std::optional<DbRecord>>(
+        "searchGidInAddLinkTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows =
                 db.query(selectSql(kAddLinkColumns, QStringLiteral("addlink_db_table"),
                                    QStringLiteral("WHERE gid = ? ORDER BY ID LIMIT 1")),
                          {gid});
             if (rows.isEmpty())
                 return std::nullopt;
-            DbRecord record = recordOf(kAddLinkColumns, rows.first());
-            // Rows of earlier versions still carry the password in the column.
-            for (const QString &key : kPasswordKeys) {
-                if (const auto password = CredentialStore::readPassword(gid, key))
-                    record.insert(key, *password);
-            }
-            return record;
+            return recordOf(kAddLinkColumns, rows.first());
         });
+    // Outside the lock: other threads need not wait for the store. Rows of
+    // earlier versions still carry the password in the column.
+    if (record) {
+        for (const QString &key : kPasswordKeys) {
+            if (const auto password = CredentialStore::readPassword(gid, key))
+                record->insert(key, *password);
+        }
+    }
+    return record;
 }
 
 DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &downloads) {
     const QStringList columns = without(kDownloadColumns, QStringLiteral("gid"));
-    return writeLocked(m_lock, m_db, "updateDownloadTable", [&](SqliteConnection &db) {
+    return write("updateDownloadTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString sql = partialUpdateSql(QStringLiteral("download_db_table"), columns,
                                              QStringLiteral("WHERE gid = ?"));
@@ -481,7 +507,7 @@ DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &downloads) {
 
 DbResult MarrowvaleDB::updateCategoryTable(const DbRecordList &categories) {
     const QStringList columns = without(kCategoryColumns, QStringLiteral("category"));
-    return writeLocked(m_lock, m_db, "updateCategoryTable", [&](SqliteConnection &db) {
+    return write("updateCategoryTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString sql = partialUpdateSql(QStringLiteral("category_db_table"), columns,
                                              QStringLiteral("WHERE category = ?"));
@@ -516,9 +542,8 @@ DbResult MarrowvaleDB::writeAddLinks(const DbRecordList &addLinks, bool keepMiss
     }
     const QString sql = QStringLiteral("UPDATE addlink_db_table SET ") +
                         sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE gid = ?");
-    return writeLocked(
-        m_lock, m_db, keepMissing ? "updateAddLinkTable" : "replaceInAddLinkTable",
-        [&](SqliteConnection &db) {
+    return write(
+        keepMissing ? "updateAddLinkTable" : "replaceInAddLinkTable", [&](SqliteConnection &db) {
             SqliteConnection::Transaction transaction(db);
             for (DbRecord addLink : addLinks) {
                 for (const QString &key : kPasswordKeys) {
@@ -553,7 +578,7 @@ void MarrowvaleDB::forgetPasswords(const QStringList &gids) {
 DbResult MarrowvaleDB::updateVideoFinderTable(const DbRecordList &pairs) {
     const QStringList columns = without(without(kVideoFinderColumns, QStringLiteral("video_gid")),
                                         QStringLiteral("audio_gid"));
-    return writeLocked(m_lock, m_db, "updateVideoFinderTable", [&](SqliteConnection &db) {
+    return write("updateVideoFinderTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString table = QStringLiteral("video_finder_db_table");
         for (const DbRecord &pair : pairs) {
@@ -572,7 +597,7 @@ DbResult MarrowvaleDB::updateVideoFinderTable(const DbRecordList &pairs) {
 
 DbResult MarrowvaleDB::setDefaultGidInAddlinkTable(const QString &gid, bool startTime, bool endTime,
                                                    bool afterDownload) {
-    return writeLocked(m_lock, m_db, "setDefaultGidInAddlinkTable", [&](SqliteConnection &db) {
+    return write("setDefaultGidInAddlinkTable", [&](SqliteConnection &db) {
         QStringList sets;
         if (startTime)
             sets.append(QStringLiteral("start_time = NULL"));
@@ -589,8 +614,8 @@ DbResult MarrowvaleDB::setDefaultGidInAddlinkTable(const QString &gid, bool star
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchCategoryInCategoryTable(const QString &category) {
-    return readLocked<std::optional<DbRecord>>(
-        m_lock, m_db, "searchCategoryInCategoryTable",
+    return read<std::optional<DbRecord>>(
+        "searchCategoryInCategoryTable",
         [&category](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows =
                 db.query(selectSql(kCategoryColumns, QStringLiteral("category_db_table"),
@@ -606,13 +631,13 @@ std::optional<DbRecord> MarrowvaleDB::searchCategoryInCategoryTable(const QStrin
 }
 
 QStringList MarrowvaleDB::categoriesList() {
-    return readLocked<QStringList>(m_lock, m_db, "categoriesList", [](SqliteConnection &db) {
+    return read<QStringList>("categoriesList", [](SqliteConnection &db) {
         return db.column(QStringLiteral("SELECT category FROM category_db_table ORDER BY rowid"));
     });
 }
 
 DbResult MarrowvaleDB::setDBTablesToDefaultValue() {
-    return writeLocked(m_lock, m_db, "setDBTablesToDefaultValue", [](SqliteConnection &db) {
+    return write("setDBTablesToDefaultValue", [](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString no = QStringLiteral("no");
         db.execute(QStringLiteral("UPDATE category_db_table SET start_time_enable = ?, "
@@ -631,31 +656,29 @@ DbResult MarrowvaleDB::setDBTablesToDefaultValue() {
 }
 
 QStringList MarrowvaleDB::findActiveDownloads(const QString &category) {
-    return readLocked<QStringList>(
-        m_lock, m_db, "findActiveDownloads", [&category](SqliteConnection &db) {
-            const QString sql = QStringLiteral("SELECT gid FROM download_db_table "
-                                               "WHERE status IN (?, ?, ?, ?)");
-            QVariantList values;
-            for (const QString &status : kActiveStatuses)
-                values.append(status);
-            if (category.isEmpty())
-                return db.column(sql + QStringLiteral(" ORDER BY rowid"), values);
-            return db.column(sql + QStringLiteral(" AND category = ? ORDER BY rowid"),
-                             values << category);
-        });
+    return read<QStringList>("findActiveDownloads", [&category](SqliteConnection &db) {
+        const QString sql = QStringLiteral("SELECT gid FROM download_db_table "
+                                           "WHERE status IN (?, ?, ?, ?)");
+        QVariantList values;
+        for (const QString &status : kActiveStatuses)
+            values.append(status);
+        if (category.isEmpty())
+            return db.column(sql + QStringLiteral(" ORDER BY rowid"), values);
+        return db.column(sql + QStringLiteral(" AND category = ? ORDER BY rowid"),
+                         values << category);
+    });
 }
 
 QStringList MarrowvaleDB::returnDownloadingItems() {
-    return readLocked<QStringList>(
-        m_lock, m_db, "returnDownloadingItems", [](SqliteConnection &db) {
-            return db.column(QStringLiteral("SELECT gid FROM download_db_table "
-                                            "WHERE status IN (?, ?) ORDER BY rowid"),
-                             {QStringLiteral("downloading"), QStringLiteral("waiting")});
-        });
+    return read<QStringList>("returnDownloadingItems", [](SqliteConnection &db) {
+        return db.column(QStringLiteral("SELECT gid FROM download_db_table "
+                                        "WHERE status IN (?, ?) ORDER BY rowid"),
+                         {QStringLiteral("downloading"), QStringLiteral("waiting")});
+    });
 }
 
 QStringList MarrowvaleDB::returnPausedItems() {
-    return readLocked<QStringList>(m_lock, m_db, "returnPausedItems", [](SqliteConnection &db) {
+    return read<QStringList>("returnPausedItems", [](SqliteConnection &db) {
         return db.column(QStringLiteral("SELECT gid FROM download_db_table "
                                         "WHERE status = ? ORDER BY rowid"),
                          {QStringLiteral("paused")});
@@ -663,32 +686,31 @@ QStringList MarrowvaleDB::returnPausedItems() {
 }
 
 MarrowvaleDB::VideoFinderGids MarrowvaleDB::returnVideoFinderGids() {
-    return readLocked<VideoFinderGids>(
-        m_lock, m_db, "returnVideoFinderGids", [](SqliteConnection &db) {
-            VideoFinderGids gids;
-            const QList<Row> rows =
-                db.query(QStringLiteral("SELECT video_gid, audio_gid FROM video_finder_db_table "
-                                        "ORDER BY ID"));
-            for (const Row &row : rows) {
-                const QString video = row.value(0).toString();
-                const QString audio = row.value(1).toString();
-                gids.all << video << audio;
-                gids.video << video;
-                gids.audio << audio;
-            }
-            return gids;
-        });
+    return read<VideoFinderGids>("returnVideoFinderGids", [](SqliteConnection &db) {
+        VideoFinderGids gids;
+        const QList<Row> rows =
+            db.query(QStringLiteral("SELECT video_gid, audio_gid FROM video_finder_db_table "
+                                    "ORDER BY ID"));
+        for (const Row &row : rows) {
+            const QString video = row.value(0).toString();
+            const QString audio = row.value(1).toString();
+            gids.all << video << audio;
+            gids.video << video;
+            gids.audio << audio;
+        }
+        return gids;
+    });
 }
 
 DbResult MarrowvaleDB::deleteCategory(const QString &category) {
-    return writeLocked(m_lock, m_db, "deleteCategory", [&](SqliteConnection &db) {
+    return write("deleteCategory", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
-        QStringList gids = storedGidList(db, category);
-        for (const QString &gid :
-             db.column(QStringLiteral("SELECT gid FROM download_db_table WHERE category = ?"),
-                       {category}))
-            if (!gids.contains(gid))
-                gids.append(gid);
+        // Its list and its rows should agree; take both in case they do not.
+        QStringList gids = storedGidList(db, category) +
+                           db.column(QStringLiteral("SELECT gid FROM download_db_table "
+                                                    "WHERE category = ?"),
+                                     {category});
+        gids.removeDuplicates();
         removeFromGidList(db, kAllDownloads, gids);
         db.execute(QStringLiteral("DELETE FROM category_db_table WHERE category = ?"), {category});
         transaction.commit();
@@ -697,7 +719,7 @@ DbResult MarrowvaleDB::deleteCategory(const QString &category) {
 }
 
 DbResult MarrowvaleDB::resetDataBase() {
-    return writeLocked(m_lock, m_db, "resetDataBase", [&](SqliteConnection &db) {
+    return write("resetDataBase", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QStringList gids =
             db.column(QStringLiteral("SELECT gid FROM download_db_table UNION "
@@ -715,7 +737,7 @@ DbResult MarrowvaleDB::resetDataBase() {
 }
 
 DbResult MarrowvaleDB::deleteItemInDownloadTable(const QString &gid, const QString &category) {
-    return writeLocked(m_lock, m_db, "deleteItemInDownloadTable", [&](SqliteConnection &db) {
+    return write("deleteItemInDownloadTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         db.execute(QStringLiteral("DELETE FROM download_db_table WHERE gid = ?"), {gid});
         removeFromGidList(db, category, {gid});
@@ -727,7 +749,7 @@ DbResult MarrowvaleDB::deleteItemInDownloadTable(const QString &gid, const QStri
 }
 
 DbResult MarrowvaleDB::correctDataBase() {
-    return writeLocked(m_lock, m_db, "correctDataBase", [](SqliteConnection &db) {
+    return write("correctDataBase", [](SqliteConnection &db) {
         QStringList sets;
         for (const QString &column :
              {QStringLiteral("size"), QStringLiteral("rate"), QStringLiteral("downloaded_size")})
@@ -740,20 +762,15 @@ DbResult MarrowvaleDB::correctDataBase() {
     });
 }
 
-void MarrowvaleDB::closeConnections() {
-    QMutexLocker locker(&m_lock);
-    m_db.reset();
-}
-
 // ---------------------------------------------------------------------- TempDB
 
 TempDB::TempDB()
-    : m_db(openConnection(QStringLiteral(":memory:"), 0)) {}
+    : LockedDatabase(openConnection(QStringLiteral(":memory:"), 0)) {}
 
 TempDB::~TempDB() = default;
 
 DbResult TempDB::createTables() {
-    return writeLocked(m_lock, m_db, "createTables", [](SqliteConnection &db) {
+    return write("createTables", [](SqliteConnection &db) {
         db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS single_db_table("
                                   "ID INTEGER, gid TEXT PRIMARY KEY, status TEXT, shutdown TEXT)"));
         db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS queue_db_table("
@@ -764,8 +781,8 @@ DbResult TempDB::createTables() {
 // A duplicate is an expected answer here (the caller updates instead), so it
 // is answered, not logged.
 DbResult TempDB::insertInSingleTable(const QString &gid) {
-    return writeLocked(
-        m_lock, m_db, "insertInSingleTable",
+    return write(
+        "insertInSingleTable",
         [&gid](SqliteConnection &db) {
             db.execute(QStringLiteral("INSERT INTO single_db_table (gid, status) VALUES (?, ?)"),
                        {gid, QStringLiteral("active")});
@@ -774,8 +791,8 @@ DbResult TempDB::insertInSingleTable(const QString &gid) {
 }
 
 DbResult TempDB::insertInQueueTable(const QString &category) {
-    return writeLocked(
-        m_lock, m_db, "insertInQueueTable",
+    return write(
+        "insertInQueueTable",
         [&category](SqliteConnection &db) {
             db.execute(QStringLiteral("INSERT INTO queue_db_table (category) VALUES (?)"),
                        {category});
@@ -784,7 +801,7 @@ DbResult TempDB::insertInQueueTable(const QString &category) {
 }
 
 DbResult TempDB::updateSingleTable(const DbRecord &record) {
-    return writeLocked(m_lock, m_db, "updateSingleTable", [&record](SqliteConnection &db) {
+    return write("updateSingleTable", [&record](SqliteConnection &db) {
         db.execute(QStringLiteral("UPDATE single_db_table SET status = coalesce(?, status), "
                                   "shutdown = coalesce(?, shutdown) WHERE gid = ?"),
                    valuesOf(record, {QStringLiteral("status"), QStringLiteral("shutdown"),
@@ -793,7 +810,7 @@ DbResult TempDB::updateSingleTable(const DbRecord &record) {
 }
 
 DbResult TempDB::updateQueueTable(const DbRecord &record) {
-    return writeLocked(m_lock, m_db, "updateQueueTable", [&record](SqliteConnection &db) {
+    return write("updateQueueTable", [&record](SqliteConnection &db) {
         db.execute(QStringLiteral("UPDATE queue_db_table SET shutdown = coalesce(?, shutdown) "
                                   "WHERE category = ?"),
                    valuesOf(record, {QStringLiteral("shutdown"), QStringLiteral("category")}));
@@ -801,7 +818,7 @@ DbResult TempDB::updateQueueTable(const DbRecord &record) {
 }
 
 QStringList TempDB::returnActiveGids() {
-    return readLocked<QStringList>(m_lock, m_db, "returnActiveGids", [](SqliteConnection &db) {
+    return read<QStringList>("returnActiveGids", [](SqliteConnection &db) {
         return db.column(
             QStringLiteral("SELECT gid FROM single_db_table WHERE status = ? ORDER BY rowid"),
             {QStringLiteral("active")});
@@ -809,8 +826,8 @@ QStringList TempDB::returnActiveGids() {
 }
 
 std::optional<DbRecord> TempDB::returnGid(const QString &gid) {
-    return readLocked<std::optional<DbRecord>>(
-        m_lock, m_db, "returnGid", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+    return read<std::optional<DbRecord>>(
+        "returnGid", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows = db.query(
                 QStringLiteral("SELECT shutdown, status FROM single_db_table WHERE gid = ?"),
                 {gid});
@@ -821,9 +838,8 @@ std::optional<DbRecord> TempDB::returnGid(const QString &gid) {
 }
 
 std::optional<DbRecord> TempDB::returnCategory(const QString &category) {
-    return readLocked<std::optional<DbRecord>>(
-        m_lock, m_db, "returnCategory",
-        [&category](SqliteConnection &db) -> std::optional<DbRecord> {
+    return read<std::optional<DbRecord>>(
+        "returnCategory", [&category](SqliteConnection &db) -> std::optional<DbRecord> {
             const QList<Row> rows =
                 db.query(QStringLiteral("SELECT shutdown FROM queue_db_table WHERE category = ?"),
                          {category});
@@ -834,7 +850,7 @@ std::optional<DbRecord> TempDB::returnCategory(const QString &category) {
 }
 
 DbResult TempDB::resetDataBase() {
-    return writeLocked(m_lock, m_db, "resetDataBase", [](SqliteConnection &db) {
+    return write("resetDataBase", [](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         db.execute(QStringLiteral("DELETE FROM single_db_table"));
         db.execute(QStringLiteral("DELETE FROM queue_db_table"));
@@ -842,26 +858,17 @@ DbResult TempDB::resetDataBase() {
     });
 }
 
-void TempDB::closeConnections() {
-    QMutexLocker locker(&m_lock);
-    m_db.reset();
-}
-
 // ------------------------------------------------------------------- PluginsDB
 
 PluginsDB::PluginsDB(const QString &path)
-    : m_db(openFile(path.isEmpty()
-                        ? QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"))
-                        : path)) {}
+    : LockedDatabase(openFile(
+          path.isEmpty() ? QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"))
+                         : path)) {}
 
 PluginsDB::~PluginsDB() = default;
 
-bool PluginsDB::isOpen() const {
-    return m_db != nullptr;
-}
-
 DbResult PluginsDB::createTables() {
-    return writeLocked(m_lock, m_db, "createTables", [](SqliteConnection &db) {
+    return write("createTables", [](SqliteConnection &db) {
         db.execute(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS plugins_db_table(ID INTEGER PRIMARY KEY, link TEXT, "
             "referer TEXT, load_cookies TEXT, user_agent TEXT, header TEXT, out TEXT, "
@@ -870,7 +877,7 @@ DbResult PluginsDB::createTables() {
 }
 
 DbResult PluginsDB::insertInPluginsTable(const DbRecordList &links) {
-    return writeLocked(m_lock, m_db, "insertInPluginsTable", [&links](SqliteConnection &db) {
+    return write("insertInPluginsTable", [&links](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString sql = insertSql(QStringLiteral("plugins_db_table"),
                                       kPluginColumns + QStringList{QStringLiteral("status")});
@@ -881,7 +888,7 @@ DbResult PluginsDB::insertInPluginsTable(const DbRecordList &links) {
 }
 
 DbRecordList PluginsDB::returnNewLinks() {
-    return readLocked<DbRecordList>(m_lock, m_db, "returnNewLinks", [](SqliteConnection &db) {
+    return read<DbRecordList>("returnNewLinks", [](SqliteConnection &db) {
         // The write lock taken at BEGIN keeps other processes from adding rows
         // between the read and the mark.
         SqliteConnection::Transaction transaction(db);
@@ -899,13 +906,8 @@ DbRecordList PluginsDB::returnNewLinks() {
 }
 
 DbResult PluginsDB::deleteOldLinks() {
-    return writeLocked(m_lock, m_db, "deleteOldLinks", [](SqliteConnection &db) {
+    return write("deleteOldLinks", [](SqliteConnection &db) {
         db.execute(QStringLiteral("DELETE FROM plugins_db_table WHERE status = ?"),
                    {QStringLiteral("old")});
     });
-}
-
-void PluginsDB::closeConnections() {
-    QMutexLocker locker(&m_lock);
-    m_db.reset();
 }

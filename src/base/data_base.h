@@ -36,26 +36,53 @@ QString gidListToText(const QStringList &gids);
 /// Anything that is not such a list reads as the empty list.
 QStringList gidListFromText(const QString &text);
 
+/// What the three databases share: one SQLite connection, usable from any
+/// thread, and the lock (a mutex) that makes each operation exclusive and is
+/// released on every exit, failures included.
+class LockedDatabase {
+public:
+    LockedDatabase(const LockedDatabase &) = delete;
+    LockedDatabase &operator=(const LockedDatabase &) = delete;
+
+    /// Whether the connection is open; every operation fails on a closed one.
+    bool isOpen();
+    /// Closes the connection; the object is not used afterwards.
+    void closeConnections();
+
+protected:
+    explicit LockedDatabase(std::unique_ptr<SqliteConnection> db);
+    ~LockedDatabase();
+
+    /// Runs a write under the lock; a failure rolls back the body's
+    /// transaction, is logged (constraint failures only when asked) and answered.
+    template <typename Body>
+    DbResult write(const char *operation, Body &&body, bool logConstraint = true);
+    /// Runs a read under the lock; a failure is logged and answers `empty`.
+    template <typename Result, typename Body>
+    Result read(const char *operation, Body &&body, Result empty = Result());
+
+    QMutex m_lock;
+    std::unique_ptr<SqliteConnection> m_db;
+};
+
 /// The main database "marrowvale.db": categories, downloads, their add-link
 /// options and the video-finder pairs. One connection, usable from any
 /// thread; each operation runs alone (a mutex per object) and the combined
 /// operations hold it across all their steps. The passwords of add-link
-/// records live in the credential store, never in the file.
-class MarrowvaleDB {
+/// records (`proxy_passwd`, `download_passwd`; an empty text counts as no
+/// value) live in the credential store, never in the file.
+class MarrowvaleDB : public LockedDatabase {
 public:
     /// Opens (or creates) the file; by default "marrowvale.db" in the
     /// configuration folder.
     explicit MarrowvaleDB(const QString &path = QString());
     ~MarrowvaleDB();
-    MarrowvaleDB(const MarrowvaleDB &) = delete;
-    MarrowvaleDB &operator=(const MarrowvaleDB &) = delete;
-
-    /// Whether the file opened; every operation fails on a closed object.
-    bool isOpen() const;
 
     DbResult createTables();
 
     DbResult insertInCategoryTable(const DbRecord &category);
+    /// Inserts the rows, then appends their gids, in list order, to the list of
+    /// "All Downloads" and to the list of each record's own category.
     DbResult insertInDownloadTable(const DbRecordList &downloads);
     DbResult insertInAddLinkTable(const DbRecordList &addLinks);
     DbResult insertInVideoFinderTable(const DbRecordList &pairs);
@@ -101,25 +128,18 @@ public:
     DbResult deleteItemInDownloadTable(const QString &gid, const QString &category);
     DbResult correctDataBase();
 
-    void closeConnections();
-
 private:
     DbResult writeAddLinks(const DbRecordList &addLinks, bool keepMissing);
     static void storePasswords(const DbRecord &addLink, bool deleteMissing);
     static void forgetPasswords(const QStringList &gids);
-
-    QMutex m_lock;
-    std::unique_ptr<SqliteConnection> m_db;
 };
 
 /// This run's active single downloads, running queues and shutdown requests,
 /// in a private in-memory database.
-class TempDB {
+class TempDB : public LockedDatabase {
 public:
     TempDB();
     ~TempDB();
-    TempDB(const TempDB &) = delete;
-    TempDB &operator=(const TempDB &) = delete;
 
     DbResult createTables();
     /// Status "active", no shutdown state; fails (constraint) when present.
@@ -135,33 +155,20 @@ public:
     /// `shutdown` of the queue's row.
     std::optional<DbRecord> returnCategory(const QString &category);
     DbResult resetDataBase();
-    void closeConnections();
-
-private:
-    QMutex m_lock;
-    std::unique_ptr<SqliteConnection> m_db;
 };
 
 /// The mailbox "plugins.db" in the temporary folder, through which other
 /// processes hand links to the running instance. Plugin link records hold
 /// `link`, `referer`, `load_cookies`, `user_agent`, `header` and `out`.
-class PluginsDB {
+class PluginsDB : public LockedDatabase {
 public:
     /// By default "plugins.db" in marrowvaleTmpFolder().
     explicit PluginsDB(const QString &path = QString());
     ~PluginsDB();
-    PluginsDB(const PluginsDB &) = delete;
-    PluginsDB &operator=(const PluginsDB &) = delete;
 
-    bool isOpen() const;
     DbResult createTables();
     DbResult insertInPluginsTable(const DbRecordList &links);
     /// Reads the "new" rows and marks them "old" in one transaction.
     DbRecordList returnNewLinks();
     DbResult deleteOldLinks();
-    void closeConnections();
-
-private:
-    QMutex m_lock;
-    std::unique_ptr<SqliteConnection> m_db;
 };
