@@ -140,18 +140,18 @@ BrowserIntegrationResult browserIntegration(const QString &browser) {
     const bool windows = osName == QLatin1String("Windows");
     const QString configFolder = determineConfigFolder();
     const QString appFolder = QCoreApplication::applicationDirPath();
+    const QString hostPath = nativeMessagingHostPath(osName, configFolder, appFolder);
     const QString folder = nativeMessagingFolder(osName, QDir::homePath(), browser);
     const QString manifestPath =
         windows ? folder + QLatin1Char('\\') + kHostName + QStringLiteral(".json")
                 : QDir(folder).filePath(kHostName + QStringLiteral(".json"));
 
+    // A file that cannot be written fails both steps.
     BrowserIntegrationResult failed;
     if (!windows)
         failed.nativeDone = false;
     if (!osCommands::makeDirs(folder) ||
-        !writeFile(manifestPath,
-                   nativeMessagingManifest(
-                       browser, nativeMessagingHostPath(osName, configFolder, appFolder))))
+        !writeFile(manifestPath, nativeMessagingManifest(browser, hostPath)))
         return failed;
 
     BrowserIntegrationResult result;
@@ -161,10 +161,10 @@ BrowserIntegrationResult browserIntegration(const QString &browser) {
         return result;
     }
     result.jsonDone = makeExecutable(manifestPath);
-    const QString scriptPath = nativeMessagingHostPath(osName, configFolder, appFolder);
-    if (!writeFile(scriptPath,
+    if (!osCommands::makeDirs(configFolder) ||
+        !writeFile(hostPath,
                    startScriptText(startScriptShell(), startScriptProgram(osName, appFolder))))
         return failed;
-    result.nativeDone = makeExecutable(scriptPath);
+    result.nativeDone = makeExecutable(hostPath);
     return result;
 }

@@ -2,6 +2,8 @@
 #include "initialization.h"
 
 #include "browser_integration.h"
+#include "compatibility.h"
+#include "data_base.h"
 #include "logger.h"
 #include "oscommands.h"
 #include "settings.h"
@@ -31,8 +33,36 @@ void installBrowserManifests() {
     }
 }
 
-void migrateSettingsLayout(const DefaultSettings &defaults) {
-    if (Settings::layoutVersion() >= 3.2)
+// The database operations log their own failures.
+void prepareDatabases() {
+    MarrowvaleDB marrowvaleDb;
+    marrowvaleDb.createTables();
+    marrowvaleDb.closeConnections();
+
+    PluginsDB pluginsDb;
+    pluginsDb.createTables();
+    pluginsDb.deleteOldLinks();
+    pluginsDb.closeConnections();
+}
+
+void migrateLayout(const DefaultSettings &defaults) {
+    const double version = Settings::layoutVersion();
+    if (version < 2.6) {
+        QString error;
+        if (!compatibility(&error)) {
+            MarrowvaleDB db;
+            db.resetDataBase();
+            db.closeConnections();
+            sendToLog(QStringLiteral("compatibility ERROR!"), QStringLiteral("ERROR"));
+            sendToLog(error, QStringLiteral("ERROR"));
+        }
+    }
+    if (version < 3.1) {
+        MarrowvaleDB db;
+        db.correctDataBase();
+        db.closeConnections();
+    }
+    if (version >= 3.2)
         return;
     const std::unique_ptr<QSettings> store = Settings::openStore();
     store->beginGroup(QStringLiteral("settings"));
@@ -51,17 +81,20 @@ void writeLogHeader(const QDateTime &now) {
                   QStringLiteral("ERROR"));
         return;
     }
-    QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray content = file.readAll();
     file.close();
+    QList<QByteArray> lines = content.split('\n');
     // A final line end leaves an empty piece that is not a line.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    // A last line cut short (a crash mid-record) must not swallow the header.
+    const QByteArray lineEnd = content.isEmpty() || content.endsWith('\n') ? "" : "\n";
 
     const QByteArray header = QByteArrayLiteral("Marrowvale Download Manager, ") +
                               now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toUtf8() + '\n';
     if (lines.size() < kLogLinesLimit) {
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write(QByteArray(51, '=') + '\n' + header);
+            file.write(lineEnd + QByteArray(51, '=') + '\n' + header);
         return;
     }
     QSaveFile trimmed(logFilePath());
@@ -122,11 +155,12 @@ void initialization(const QStringList &offeredStyles) {
     createConfigFolders();
     startLogger();
     writeLogHeader();
+    prepareDatabases();
     fillMissingSettings(defaults);
     createDownloadFolders();
     installBrowserManifests();
     Settings::setUiDirection(uiDirectionForLocale(Settings::text(QStringLiteral("locale"))));
-    migrateSettingsLayout(defaults);
+    migrateLayout(defaults);
 
     const std::unique_ptr<QSettings> store = Settings::openStore();
     Settings::sync(*store);

@@ -2,6 +2,7 @@
 #include "testhome.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTcpServer>
 
@@ -26,6 +27,33 @@ TestHome::~TestHome() {
 
 QString TestHome::configFolder() const {
     return m_dir.path() + QStringLiteral("/.config/marrowvale_download_manager");
+}
+
+QByteArray TestHome::readFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool TestHome::copyFolder(const QString &from, const QString &to) {
+    const QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(path));
+        const bool copied = it.fileInfo().isDir()
+                                ? QDir().mkpath(target)
+                                : QDir().mkpath(QFileInfo(target).path()) &&
+                                      (!QFileInfo::exists(target) || QFile::remove(target)) &&
+                                      QFile::copy(path, target);
+        if (!copied)
+            return false;
+    }
+    return true;
 }
 
 quint16 TestHome::freePort() {

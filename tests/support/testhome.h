@@ -19,6 +19,13 @@ public:
     /// The program's configuration folder inside this home.
     QString configFolder() const;
 
+    /// The whole content of a file; empty when it cannot be read.
+    static QByteArray readFile(const QString &path);
+
+    /// Copies a fixture folder with everything in it into to (created when missing),
+    /// replacing files of the same name.
+    static bool copyFolder(const QString &from, const QString &to);
+
     /// A TCP port on the loopback interface that nothing listens on right now.
     static quint16 freePort();
 
