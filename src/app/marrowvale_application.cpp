@@ -32,8 +32,6 @@ void MarrowvaleApplication::setMarrowvaleColorScheme(const QString &colorScheme)
 }
 
 int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
-    // The resources sit in a static library; the linker keeps them only when asked.
-    Q_INIT_RESOURCE(resources);
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     if (!QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling))
