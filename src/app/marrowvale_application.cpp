@@ -31,6 +31,19 @@ void MarrowvaleApplication::setMarrowvaleColorScheme(const QString &colorScheme)
     marrowvale_color_scheme = colorScheme;
 }
 
+void applyStoredAppearance(MarrowvaleApplication &app) {
+    app.setMarrowvaleStyle(Settings::text(QStringLiteral("style")));
+    app.setMarrowvaleFont(Settings::text(QStringLiteral("font")),
+                          Settings::number(QStringLiteral("font-size")),
+                          Settings::text(QStringLiteral("custom-font")));
+    app.setMarrowvaleColorScheme(Settings::text(QStringLiteral("color-scheme")));
+    const QString direction = Settings::uiDirection();
+    if (direction == QLatin1String("rtl"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    else if (direction == QLatin1String("ltr"))
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -49,16 +62,7 @@ int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
     QCoreApplication::setApplicationName(QStringLiteral("marrowvale"));
     app.setting = Settings::openStore();
 
-    app.setMarrowvaleStyle(Settings::text(QStringLiteral("style")));
-    app.setMarrowvaleFont(Settings::text(QStringLiteral("font")),
-                          Settings::number(QStringLiteral("font-size")),
-                          Settings::text(QStringLiteral("custom-font")));
-    app.setMarrowvaleColorScheme(Settings::text(QStringLiteral("color-scheme")));
-    const QString direction = Settings::uiDirection();
-    if (direction == QLatin1String("rtl"))
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-    else if (direction == QLatin1String("ltr"))
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+    applyStoredAppearance(app);
 
     // A failure while the window is built is logged; the event loop still runs.
     std::unique_ptr<MainWindow> window;

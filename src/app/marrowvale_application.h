@@ -30,6 +30,9 @@ public:
     std::unique_ptr<QSettings> setting;
 };
 
+/// Applies style, font, colour scheme and layout direction from the settings.
+void applyStoredAppearance(MarrowvaleApplication &app);
+
 /// Builds the application and the main window (hidden when startInTray) and
 /// runs the event loop; answers the loop's exit code.
 int runMarrowvaleApplication(int &argc, char **argv, bool startInTray);
