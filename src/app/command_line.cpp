@@ -7,7 +7,7 @@ namespace {
 
 enum class Kind { Value, Flag };
 
-struct OptionSpec {
+struct OptionDefinition {
     const char *name;
     Kind kind;
     std::optional<QString> CommandLineOptions::*value;
@@ -16,7 +16,7 @@ struct OptionSpec {
 };
 
 // The help texts are part of the interface; keep them byte for byte.
-const OptionSpec kOptions[] = {
+const OptionDefinition kOptions[] = {
     {"--link", Kind::Value, &CommandLineOptions::link, nullptr,
      "Download link.(Use \"\" for links)"},
     {"--referer", Kind::Value, &CommandLineOptions::referer, nullptr,
@@ -43,22 +43,24 @@ const OptionSpec kOptions[] = {
      "show program's version number and exit"},
 };
 
-const OptionSpec *findOption(const QString &name) {
-    for (const OptionSpec &spec : kOptions) {
-        if (name == QLatin1String(spec.name))
-            return &spec;
+const OptionDefinition *findOption(const QString &name) {
+    for (const OptionDefinition &option : kOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
     }
     return nullptr;
 }
 
 // The text after the option name, upper-cased, as usage lines show values.
-QString metaVariable(const OptionSpec &spec) {
-    return QString::fromLatin1(spec.name).mid(2).toUpper().replace(QLatin1Char('-'),
-                                                                   QLatin1Char('_'));
+QString metaVariable(const OptionDefinition &option) {
+    return QString::fromLatin1(option.name)
+        .mid(2)
+        .toUpper()
+        .replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
-QString usageError(const OptionSpec &spec, const char *what) {
-    return QStringLiteral("argument ") + QLatin1String(spec.name) + QStringLiteral(": ") +
+QString usageError(const OptionDefinition &option, const char *what) {
+    return QStringLiteral("argument ") + QLatin1String(option.name) + QStringLiteral(": ") +
            QLatin1String(what);
 }
 
@@ -74,15 +76,15 @@ CommandLineOptions parseCommandLine(const QStringList &arguments) {
         }
         const int equals =
             argument.startsWith(QLatin1String("--")) ? argument.indexOf(QLatin1Char('=')) : -1;
-        const OptionSpec *spec = findOption(equals < 0 ? argument : argument.left(equals));
-        if (!spec) {
+        const OptionDefinition *option = findOption(equals < 0 ? argument : argument.left(equals));
+        if (!option) {
             options.browserInvoked = true;
             continue;
         }
-        if (spec->kind == Kind::Flag) {
+        if (option->kind == Kind::Flag) {
             if (equals >= 0 && options.error.isEmpty())
-                options.error = usageError(*spec, "ignored explicit argument");
-            options.*(spec->flag) = true;
+                options.error = usageError(*option, "ignored explicit argument");
+            options.*(option->flag) = true;
             continue;
         }
         std::optional<QString> value;
@@ -94,13 +96,13 @@ CommandLineOptions parseCommandLine(const QStringList &arguments) {
         }
         if (!value) {
             if (options.error.isEmpty())
-                options.error = usageError(*spec, "expected one argument");
+                options.error = usageError(*option, "expected one argument");
             continue;
         }
-        if (spec->value)
-            options.*(spec->value) = value;
+        if (option->value)
+            options.*(option->value) = value;
         else
-            options.*(spec->flag) = true;
+            options.*(option->flag) = true;
     }
     return options;
 }
@@ -108,18 +110,18 @@ CommandLineOptions parseCommandLine(const QStringList &arguments) {
 QString commandLineHelp(const QString &programName) {
     QString usage = QStringLiteral("usage: ") + programName + QStringLiteral(" [-h]");
     QString lines = QStringLiteral("  -h, --help            show this help message and exit\n");
-    for (const OptionSpec &spec : kOptions) {
-        QString invocation = QLatin1String(spec.name);
-        if (spec.kind == Kind::Value)
-            invocation += QLatin1Char(' ') + metaVariable(spec);
+    for (const OptionDefinition &option : kOptions) {
+        QString invocation = QLatin1String(option.name);
+        if (option.kind == Kind::Value)
+            invocation += QLatin1Char(' ') + metaVariable(option);
         usage += QStringLiteral(" [") + invocation + QLatin1Char(']');
         invocation = QStringLiteral("  ") + invocation;
         // Help texts start in one column; a long invocation gets a line of its own.
         if (invocation.size() <= 20)
-            lines += invocation.leftJustified(24) + QLatin1String(spec.help) + QLatin1Char('\n');
+            lines += invocation.leftJustified(24) + QLatin1String(option.help) + QLatin1Char('\n');
         else
             lines += invocation + QLatin1Char('\n') + QString(24, QLatin1Char(' ')) +
-                     QLatin1String(spec.help) + QLatin1Char('\n');
+                     QLatin1String(option.help) + QLatin1Char('\n');
     }
     return usage + QStringLiteral("\n\nMarrowvale Download Manager\n\noptions:\n") + lines;
 }

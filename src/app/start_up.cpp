@@ -96,7 +96,7 @@ bool refusesUser(const QString &osName, unsigned int realUid) {
 }
 
 int marrowvaleMain(int &argc, char **argv) {
-    // 1-2: the administrator is refused before anything else happens.
+    // The administrator is refused before anything else happens, even --version.
     const QString osName = osAndDesktopEnvironment().first;
 #ifndef Q_OS_WIN
     if (refusesUser(osName, getuid())) {
@@ -104,7 +104,7 @@ int marrowvaleMain(int &argc, char **argv) {
         return 1;
     }
 #endif
-    // 3-5
+    // Only the instance that holds the lock maintains the files.
     const QString tmpFolder = marrowvaleTmpFolder();
     const bool lockTaken = takeInstanceLock();
     if (lockTaken) {
@@ -113,7 +113,6 @@ int marrowvaleMain(int &argc, char **argv) {
             sendToLog(QStringLiteral("setproctitle is not installed!"), QStringLiteral("ERROR"));
     }
 
-    // 6-7
     const bool browserMarrowvale = Settings::flag(QStringLiteral("browser-marrowvale"));
     const CommandLineOptions options = parseCommandLine(argumentsAfterProgram(argc, argv));
     const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
@@ -132,7 +131,7 @@ int marrowvaleMain(int &argc, char **argv) {
         return 2;
     }
 
-    // 8: the browser is greeted before anything is read from it.
+    // The browser is greeted before anything is read from it.
     QList<QVariantMap> pluginList;
     bool browserUrl = true;
     if (options.browserInvoked) {
@@ -143,7 +142,7 @@ int marrowvaleMain(int &argc, char **argv) {
         pluginList = decoded.links;
     }
 
-    // 9-10 run whether or not this process holds the lock.
+    // Maintenance runs whether or not this process holds the lock.
     if (options.clear) {
         // The tables may not exist yet when no instance ever initialized them.
         MarrowvaleDB dataBase;
@@ -162,7 +161,7 @@ int marrowvaleMain(int &argc, char **argv) {
         return 0;
     }
 
-    // 11-12
+    // Links are stored even without the lock: the running instance reads them.
     if (const auto record = commandLineLink(options))
         pluginList.append(*record);
     bool linksStored = false;
@@ -176,7 +175,6 @@ int marrowvaleMain(int &argc, char **argv) {
     }
     const bool tray = startInTray(options, linksStored, browserMarrowvale);
 
-    // 13
     switch (decideStart(lockTaken, options.browserInvoked, browserUrl, browserMarrowvale,
                         pluginList.isEmpty())) {
     case StartOutcome::BuildWindow:
