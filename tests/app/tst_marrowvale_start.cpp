@@ -258,6 +258,27 @@ private slots:
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
     }
 
+    // A browser that went away before the greeting must not end the start
+    // with a signal: the links still reach the mailbox.
+    void browserGoneBeforeTheGreeting() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess gone;
+        QProcess &host = *m_running.emplace_back(std::make_unique<QProcess>());
+        host.setStandardOutputProcess(&gone);
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished(10000));
+        Unprivileged::configure(host, QStringLiteral(MARROWVALE_BINARY), {browserArgument()});
+        host.start();
+        host.write(framed("{\"url_links\": [{\"url\": \"https://example.org/late\"}]}"));
+        host.closeWriteChannel();
+        QVERIFY(host.waitForFinished(20000));
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(mailbox(),
+                 QList<QStringList>{linkRow(QStringLiteral("https://example.org/late"))});
+    }
+
     // A first start, seen on a display of its own: whether it stays as the
     // instance, and whether its main window shows or waits in the tray.
     void firstStart_data() {
