@@ -5,6 +5,7 @@
 #include "data_base.h"
 #include "instance_lock.h"
 #include "native_messaging.h"
+#include "settings.h"
 #include "testmain.h"
 #include "unprivileged.h"
 
@@ -121,12 +122,11 @@ QString browserArgument() {
 }
 
 void setBrowserMarrowvale(const QString &value) {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                    QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale"));
+    const std::unique_ptr<QSettings> store = Settings::openStore();
     // Stored at the current layout version, so the start keeps it.
-    store.setValue(QStringLiteral("version/version"), 3.2);
-    store.setValue(QStringLiteral("settings/browser-marrowvale"), value);
-    store.sync();
+    store->setValue(QStringLiteral("version/version"), 3.2);
+    store->setValue(QStringLiteral("settings/browser-marrowvale"), value);
+    store->sync();
 }
 
 } // namespace
@@ -410,10 +410,7 @@ private slots:
 
         MarrowvaleDB dataBase(configFolder() + QStringLiteral("/marrowvale.db"));
         QVERIFY(!dataBase.categoriesList().contains(QStringLiteral("Night queue")));
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                        QStringLiteral("marrowvale_download_manager"),
-                        QStringLiteral("marrowvale"));
-        QVERIFY(store.childGroups().isEmpty());
+        QVERIFY(Settings::openStore()->childGroups().isEmpty());
         QVERIFY(instance.state() == QProcess::Running);
     }
 
@@ -425,10 +422,7 @@ private slots:
         QProcess &process = run({QStringLiteral("--default")});
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(process.readAllStandardOutput(), QByteArray("Marrowvale restored default\n"));
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                        QStringLiteral("marrowvale_download_manager"),
-                        QStringLiteral("marrowvale"));
-        QVERIFY(store.allKeys().isEmpty());
+        QVERIFY(Settings::openStore()->allKeys().isEmpty());
     }
 
     void concurrentSecondStartsDeliverEachLinkOnce() {
