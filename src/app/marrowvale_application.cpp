@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "marrowvale_application.h"
+
+#include "logger.h"
+#include "mainwindow.h"
+#include "settings.h"
+
+#include <QFont>
+
+#include <exception>
+
+MarrowvaleApplication::MarrowvaleApplication(int &argc, char **argv)
+    : QApplication(argc, argv) {}
+
+void MarrowvaleApplication::setMarrowvaleStyle(const QString &style) {
+    marrowvale_style = style;
+    QApplication::setStyle(style);
+}
+
+void MarrowvaleApplication::setMarrowvaleFont(const QString &font, int fontSize,
+                                              const QString &customFont) {
+    marrowvale_font = font;
+    marrowvale_font_size = fontSize;
+    if (customFont == QLatin1String("yes"))
+        QApplication::setFont(QFont(font, fontSize));
+}
+
+void MarrowvaleApplication::setMarrowvaleColorScheme(const QString &colorScheme) {
+    // The palettes and style sheets of "Dark Fusion" and "Light Fusion" join
+    // with the appearance work; until then every scheme is only recorded.
+    marrowvale_color_scheme = colorScheme;
+}
+
+void applyStoredAppearance(MarrowvaleApplication &app) {
+    app.setMarrowvaleStyle(Settings::text(QStringLiteral("style")));
+    app.setMarrowvaleFont(Settings::text(QStringLiteral("font")),
+                          Settings::number(QStringLiteral("font-size")),
+                          Settings::text(QStringLiteral("custom-font")));
+    app.setMarrowvaleColorScheme(Settings::text(QStringLiteral("color-scheme")));
+    const QString direction = Settings::uiDirection();
+    if (direction == QLatin1String("rtl"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    else if (direction == QLatin1String("ltr"))
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    if (!QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling))
+        sendToLog(QStringLiteral("Qt.AA_EnableHighDpiScaling is not available!"),
+                  QStringLiteral("ERROR"));
+
+    MarrowvaleApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    if (!QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
+        sendToLog(QStringLiteral("Qt.AA_UseHighDpiPixmaps is not available!"),
+                  QStringLiteral("ERROR"));
+
+    QCoreApplication::setOrganizationName(QStringLiteral("marrowvale_download_manager"));
+    QCoreApplication::setApplicationName(QStringLiteral("marrowvale"));
+    app.setting = Settings::openStore();
+
+    applyStoredAppearance(app);
+
+    // A failure while the window is built is logged; the event loop still runs.
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>();
+        if (startInTray)
+            window->hide();
+        else
+            window->show();
+    } catch (const std::exception &failure) {
+        sendToLog(QString::fromLocal8Bit(failure.what()), QStringLiteral("ERROR"));
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+/// The application object: it applies and records the appearance choices and
+/// holds the settings object that the windows share.
+class MarrowvaleApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    MarrowvaleApplication(int &argc, char **argv);
+
+    /// Applies a Qt style by name ("Fusion").
+    void setMarrowvaleStyle(const QString &style);
+    /// Records the font; sets it for the whole application only when
+    /// customFont is "yes".
+    void setMarrowvaleFont(const QString &font, int fontSize, const QString &customFont);
+    /// "Dark Fusion", "Light Fusion" or "System" (which changes nothing).
+    void setMarrowvaleColorScheme(const QString &colorScheme);
+
+    QString marrowvale_style;
+    QString marrowvale_font;
+    int marrowvale_font_size = 0;
+    QString marrowvale_color_scheme;
+    std::unique_ptr<QSettings> setting;
+};
+
+/// Applies style, font, colour scheme and layout direction from the settings.
+void applyStoredAppearance(MarrowvaleApplication &app);
+
+/// Builds the application and the main window (hidden when startInTray) and
+/// runs the event loop; answers the loop's exit code.
+int runMarrowvaleApplication(int &argc, char **argv, bool startInTray);

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "start_up.h"
+
+#include "data_base.h"
+#include "hand_off.h"
+#include "initialization.h"
+#include "instance_lock.h"
+#include "logger.h"
+#include "marrowvale_application.h"
+#include "native_messaging.h"
+#include "process_title.h"
+#include "settings.h"
+#include "useful_tools.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+// shellapi.h needs the types of windows.h first.
+#include <shellapi.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+void print(FILE *stream, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+QStringList argumentsAfterProgram(int argc, char **argv) {
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    // The narrow arguments lose what the code page cannot hold; links need all of it.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i)
+        arguments.append(QString::fromWCharArray(wide[i]));
+    LocalFree(wide);
+#else
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+#endif
+    return arguments;
+}
+
+void clearSettings() {
+    const std::unique_ptr<QSettings> store = Settings::openStore();
+    store->clear();
+    Settings::sync(*store);
+}
+
+} // namespace
+
+StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool browserUrl,
+                         bool browserMarrowvale, bool pluginListEmpty) {
+    if (!lockTaken) {
+        if (!browserInvoked && pluginListEmpty)
+            return StartOutcome::AskToShowWindow;
+        return StartOutcome::End;
+    }
+    if (browserInvoked && !browserUrl && !browserMarrowvale)
+        return StartOutcome::EndWithoutWindow;
+    return StartOutcome::BuildWindow;
+}
+
+bool startInTray(const CommandLineOptions &options, bool linksStored, bool browserMarrowvale) {
+    return options.tray || options.link.has_value() || linksStored ||
+           (options.browserInvoked && browserMarrowvale);
+}
+
+std::optional<QVariantMap> commandLineLink(const CommandLineOptions &options) {
+    if (!options.link)
+        return std::nullopt;
+    QVariantMap record = NativeMessaging::browserPluginDict();
+    const std::pair<const char *, const std::optional<QString> *> keys[] = {
+        {"link", &options.link},           {"referer", &options.referer},
+        {"load_cookies", &options.cookie}, {"user_agent", &options.agent},
+        {"header", &options.headers},      {"out", &options.name}};
+    for (const auto &[key, value] : keys) {
+        if (*value)
+            record[QLatin1String(key)] = **value;
+    }
+    return record;
+}
+
+bool refusesUser(const QString &osName, unsigned int realUid) {
+    return osName != QLatin1String("Windows") && realUid == 0;
+}
+
+int marrowvaleMain(int &argc, char **argv) {
+    // The administrator is refused before anything else happens, even --version.
+    const QString osName = osAndDesktopEnvironment().first;
+#ifndef Q_OS_WIN
+    if (refusesUser(osName, getuid())) {
+        print(stdout, QStringLiteral("Do not run marrowvale as root.\n"));
+        return 1;
+    }
+#endif
+    // Only the instance that holds the lock maintains the files.
+    const QString tmpFolder = marrowvaleTmpFolder();
+    const bool lockTaken = takeInstanceLock();
+    if (lockTaken) {
+        initialization(QStyleFactory::keys());
+        if (setsProcessTitle(osName) && !setProcessTitle())
+            sendToLog(QStringLiteral("setproctitle is not installed!"), QStringLiteral("ERROR"));
+    }
+
+    const bool browserMarrowvale = Settings::flag(QStringLiteral("browser-marrowvale"));
+    const CommandLineOptions options = parseCommandLine(argumentsAfterProgram(argc, argv));
+    const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    if (options.help) {
+        print(stdout, commandLineHelp(programName));
+        return 0;
+    }
+    if (options.version) {
+        print(stdout, versionText() + QLatin1Char('\n'));
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        print(stderr, commandLineHelp(programName).section(QLatin1Char('\n'), 0, 0) +
+                          QLatin1Char('\n') + programName + QStringLiteral(": error: ") +
+                          options.error + QLatin1Char('\n'));
+        return 2;
+    }
+
+    // The browser is greeted before anything is read from it.
+    QList<QVariantMap> pluginList;
+    bool browserUrl = true;
+    if (options.browserInvoked) {
+        NativeMessaging::writeGreeting();
+        const NativeMessaging::Decoded decoded = NativeMessaging::decodeMessage(
+            NativeMessaging::readMessage(NativeMessaging::fileDescriptorReader(0)), osName);
+        browserUrl = decoded.browserUrl;
+        pluginList = decoded.links;
+    }
+
+    // Maintenance runs whether or not this process holds the lock.
+    if (options.clear) {
+        // The tables may not exist yet when no instance ever initialized them.
+        MarrowvaleDB dataBase;
+        const bool cleared = dataBase.createTables() && dataBase.resetDataBase();
+        dataBase.closeConnections();
+        clearSettings();
+        if (!cleared) {
+            print(stderr, QStringLiteral("Marrowvale could not clear the download list.\n"));
+            return 1;
+        }
+        return 0;
+    }
+    if (options.restoreDefault) {
+        clearSettings();
+        print(stdout, QStringLiteral("Marrowvale restored default\n"));
+        return 0;
+    }
+
+    // Links are stored even without the lock: the running instance reads them.
+    if (const auto record = commandLineLink(options))
+        pluginList.append(*record);
+    bool linksStored = false;
+    if (!pluginList.isEmpty()) {
+        linksStored = HandOff::storePluginLinks(pluginList, tmpFolder);
+        if (!linksStored && !lockTaken) {
+            print(stderr, QStringLiteral("Marrowvale could not hand the links over to the "
+                                         "running instance.\n"));
+            return 1;
+        }
+    }
+    const bool tray = startInTray(options, linksStored, browserMarrowvale);
+
+    switch (decideStart(lockTaken, options.browserInvoked, browserUrl, browserMarrowvale,
+                        pluginList.isEmpty())) {
+    case StartOutcome::BuildWindow:
+        return runMarrowvaleApplication(argc, argv, tray);
+    case StartOutcome::AskToShowWindow:
+        return HandOff::askToShowWindow(tmpFolder) ? 0 : 1;
+    case StartOutcome::EndWithoutWindow:
+    case StartOutcome::End:
+        return 0;
+    }
+    return 0;
+}

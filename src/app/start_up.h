@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "command_line.h"
+
+#include <QString>
+#include <QVariantMap>
+
+/// What `main` does once the start-up steps have run.
+enum class StartOutcome {
+    BuildWindow,      ///< build the application and the main window
+    EndWithoutWindow, ///< a browser start whose message had no links; status 0
+    AskToShowWindow,  ///< a second start without links: write "show-window"; status 0
+    End,              ///< a second start whose links are stored already; status 0
+};
+
+/// The decision table of `main`.
+StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool browserUrl,
+                         bool browserMarrowvale, bool pluginListEmpty);
+
+/// `start_in_tray`: --tray or --link given, links stored, or a browser start
+/// while "browser-marrowvale" is "yes".
+bool startInTray(const CommandLineOptions &options, bool linksStored, bool browserMarrowvale);
+
+/// The plugin link record of --link and its companions; no value without --link.
+std::optional<QVariantMap> commandLineLink(const CommandLineOptions &options);
+
+/// The administrator is refused everywhere but on Windows.
+bool refusesUser(const QString &osName, unsigned int realUid);
+
+/// The whole start: steps 1 to 12, then the decision of `main`. Answers the
+/// process's exit status.
+int marrowvaleMain(int &argc, char **argv);

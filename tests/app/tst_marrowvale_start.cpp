@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program at start: refusal, hand-off to a running instance, the
+// browser exchange and the maintenance options, each run of the real binary
+// as an ordinary user in this test's own HOME.
+#include "data_base.h"
+#include "instance_lock.h"
+#include "native_messaging.h"
+#include "settings.h"
+#include "testmain.h"
+#include "unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString configFolder() {
+    return QDir::homePath() + QStringLiteral("/.config/marrowvale_download_manager");
+}
+
+QString tmpPath(const QString &name) {
+    return configFolder() + QStringLiteral("/marrowvale_tmp/") + name;
+}
+
+uint programUid() {
+    const passwd *user = Unprivileged::dropsRoot() ? getpwnam("marrowvale-test") : nullptr;
+    return user ? user->pw_uid : getuid();
+}
+
+QString lockPath() {
+    return lockFileName(QDir::homePath(), programUid());
+}
+
+QByteArray framed(const QByteArray &body, std::optional<quint32> declared = std::nullopt) {
+    const quint32 length = declared.value_or(static_cast<quint32>(body.size()));
+    return QByteArray(reinterpret_cast<const char *>(&length), sizeof length) + body;
+}
+
+// What another instance looks like from outside: the lock file of this HOME,
+// owned by the program's user and locked by this process.
+class HeldLock {
+public:
+    HeldLock() {
+        const QByteArray path = QFile::encodeName(lockPath());
+        m_fd = open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0)
+            m_fd = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0 && Unprivileged::dropsRoot())
+            fchown(m_fd, programUid(), static_cast<gid_t>(-1));
+        m_locked = m_fd >= 0 && lockf(m_fd, F_TLOCK, 0) == 0;
+    }
+    ~HeldLock() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
+// Whether some other process holds the lock of this HOME.
+bool lockHeldElsewhere() {
+    const int fd = open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool held = lockf(fd, F_TEST, 0) != 0;
+    close(fd);
+    return held;
+}
+
+// The mailbox as the running instance will find it, read with SQLite itself.
+QList<QStringList> mailbox() {
+    QList<QStringList> rows;
+    if (!QFile::exists(tmpPath(QStringLiteral("plugins.db"))))
+        return rows;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(tmpPath(QStringLiteral("plugins.db"))).constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {{QStringLiteral("<cannot open>")}};
+    }
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT link, referer, load_cookies, user_agent, header, out, status "
+                           "FROM plugins_db_table ORDER BY ID",
+                           -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList row;
+            for (int column = 0; column < 7; ++column) {
+                const auto *text = sqlite3_column_text(statement, column);
+                row.append(text ? QString::fromUtf8(reinterpret_cast<const char *>(text))
+                                : QStringLiteral("<null>"));
+            }
+            rows.append(row);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+QStringList linkRow(const QString &link) {
+    const QString none = QStringLiteral("<null>");
+    return {link, none, none, none, none, none, QStringLiteral("new")};
+}
+
+QString browserArgument() {
+    return QStringLiteral("chrome-extension://mkcjhdfbgapnolieakbnhmpeofdgclbj/");
+}
+
+void setBrowserMarrowvale(const QString &value) {
+    const std::unique_ptr<QSettings> store = Settings::openStore();
+    // Stored at the current layout version, so the start keeps it.
+    store->setValue(QStringLiteral("version/version"), 3.2);
+    store->setValue(QStringLiteral("settings/browser-marrowvale"), value);
+    store->sync();
+}
+
+} // namespace
+
+class TestMarrowvaleStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Unprivileged::ensureUser());
+        // The instances that stay need a display; this one is always there.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // -displayfd 1: Xvfb picks a free display and prints its number.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ac"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        while (!number.contains('\n') && m_xvfb.waitForReadyRead(10000))
+            number += m_xvfb.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            qWarning("Xvfb did not start; the window cases are skipped");
+        else
+            m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    }
+
+    // Each case starts from an empty HOME that the program's user owns.
+    void init() {
+        QDir(QDir::homePath()).removeRecursively();
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        QFile::remove(lockPath());
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+    }
+
+    void cleanup() {
+        for (const std::unique_ptr<QProcess> &process : m_running) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                process->waitForFinished(10000);
+            }
+        }
+        m_running.clear();
+    }
+
+    void cleanupTestCase() {
+        QFile::remove(lockPath());
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            m_xvfb.waitForFinished(10000);
+        }
+    }
+
+    void administratorIsRefusedEvenForVersion() {
+        if (getuid() != 0)
+            QSKIP("needs root");
+        QProcess process;
+        process.start(QStringLiteral(MARROWVALE_BINARY), {QStringLiteral("--version")});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("Do not run marrowvale as root.\n"));
+        QVERIFY(!QFile::exists(configFolder()));
+        QVERIFY(!QFile::exists(lockPath()));
+    }
+
+    void versionAndHelp() {
+        QProcess &version = run({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode(), 0);
+        QCOMPARE(version.readAllStandardOutput(),
+                 QByteArray("Marrowvale Download Manager 3.2.0\n"));
+        QProcess &help = run({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY(help.readAllStandardOutput().contains("Download link.(Use \"\" for links)"));
+    }
+
+    void bareSecondStartAsksToShowTheWindow() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess &process = run({});
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFile::exists(tmpPath(QStringLiteral("show-window"))));
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+        QVERIFY(mailbox().isEmpty());
+    }
+
+    void secondStartWithLinkHandsItOver() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        const QString link = QStringLiteral("https://example.org/a file.zip?x=1&y=2");
+        QProcess &process = run({QStringLiteral("--link"), link});
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(mailbox(), QList<QStringList>{linkRow(link)});
+        QVERIFY(QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+    }
+
+    void companionsWithoutLinkStoreNothing() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess &process =
+            run({QStringLiteral("--referer"), QStringLiteral("https://example.org/"),
+                 QStringLiteral("--name"), QStringLiteral("x.zip")});
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(mailbox().isEmpty());
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+    }
+
+    // The greeting comes before the program reads anything: it is waited for
+    // before the message is written.
+    void browserGreetsFirstAndHandsOverItsLink() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess &process = start({browserArgument()});
+        QByteArray answer;
+        while (answer.size() < 39 && process.waitForReadyRead(10000))
+            answer += process.readAllStandardOutput();
+        QCOMPARE(answer, NativeMessaging::greeting());
+
+        process.write(framed("{\"url_links\": [{\"url\": \"https://example.org/c.zip\","
+                             "            \"filename\": \"/a/b/c.zip\", \"cookies\": \"\"}]}"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+
+        QStringList row = linkRow(QStringLiteral("https://example.org/c.zip"));
+        row[5] = QStringLiteral("c.zip");
+        QCOMPARE(mailbox(), QList<QStringList>{row});
+        QVERIFY(QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+    }
+
+    // A browser that went away before the greeting must not end the start
+    // with a signal: the links still reach the mailbox.
+    void browserGoneBeforeTheGreeting() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess gone;
+        QProcess &host = *m_running.emplace_back(std::make_unique<QProcess>());
+        host.setStandardOutputProcess(&gone);
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished(10000));
+        Unprivileged::configure(host, QStringLiteral(MARROWVALE_BINARY), {browserArgument()});
+        host.start();
+        host.write(framed("{\"url_links\": [{\"url\": \"https://example.org/late\"}]}"));
+        host.closeWriteChannel();
+        QVERIFY(host.waitForFinished(20000));
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(mailbox(),
+                 QList<QStringList>{linkRow(QStringLiteral("https://example.org/late"))});
+    }
+
+    // A first start, seen on a display of its own: whether it stays as the
+    // instance, and whether its main window shows or waits in the tray.
+    void firstStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("browserMarrowvale");
+        QTest::addColumn<QString>("window"); // "none", "hidden" or "shown"
+        const QStringList browser{browserArgument()};
+        const QByteArray noLinks = framed("{\"version\": \"1.0\"}");
+        QTest::newRow("browser without url_links, browser-marrowvale no")
+            << browser << noLinks << "no"
+            << "none";
+        QTest::newRow("browser without url_links, browser-marrowvale yes")
+            << browser << noLinks << "yes"
+            << "hidden";
+        QTest::newRow("browser with an empty message, browser-marrowvale no")
+            << browser << framed({}) << "no"
+            << "shown";
+        QTest::newRow("browser with an empty message, browser-marrowvale yes")
+            << browser << framed({}) << "yes"
+            << "hidden";
+        QTest::newRow("browser with a link")
+            << browser << framed("{\"url_links\": [{\"url\": \"https://example.org/\"}]}") << "no"
+            << "hidden";
+        QTest::newRow("plain start") << QStringList() << QByteArray() << "yes"
+                                     << "shown";
+        QTest::newRow("--tray") << QStringList{QStringLiteral("--tray")} << QByteArray() << "yes"
+                                << "hidden";
+        QTest::newRow("--link") << QStringList{QStringLiteral("--link"), QStringLiteral("L")}
+                                << QByteArray() << "no"
+                                << "hidden";
+    }
+
+    void firstStart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        QFETCH(QString, browserMarrowvale);
+        QFETCH(QString, window);
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        setBrowserMarrowvale(browserMarrowvale);
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        QProcess &process = start(arguments, environment);
+        process.write(message);
+        process.closeWriteChannel();
+        if (window == QLatin1String("none")) {
+            QVERIFY(!isRunningAsInstance(process));
+            QCOMPARE(process.exitCode(), 0);
+        } else {
+            QVERIFY(isRunningAsInstance(process));
+            QCOMPARE(mainWindowShown(), window == QLatin1String("shown"));
+        }
+        if (!arguments.isEmpty() && arguments.constFirst() == browserArgument())
+            QCOMPARE(process.readAllStandardOutput(), NativeMessaging::greeting());
+    }
+
+    // Malformed input from a browser: a defined end, nothing after the
+    // greeting, nothing stored, as a second start and as the first one.
+    void malformedMessages_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("three length bytes") << QByteArray("\x10\x00\x00", 3);
+        QTest::newRow("length 0xFFFFFFFF with ten bytes") << framed("0123456789", 0xFFFFFFFFu);
+        QTest::newRow("body shorter than announced")
+            << framed("{\"url_links\": [{\"url\": \"https://example.org/\"}]}", 4096);
+        QTest::newRow("invalid utf-8")
+            << framed("{\"url_links\": [{\"url\": \"https://example.org/\xff\"}]}");
+        QTest::newRow("invalid json") << framed("{\"url_links\": [{\"url\": \"https://e");
+        QTest::newRow("json that is no object")
+            << framed("[{\"url_links\": [{\"url\": \"https://example.org/\"}]}]");
+        QTest::newRow("url_links that is no array")
+            << framed("{\"url_links\": {\"url\": \"https://example.org/\"}}");
+        QTest::newRow("entries that are no objects")
+            << framed("{\"url_links\": [\"https://example.org/\", 1, null]}");
+        QTest::newRow("url values that are no text")
+            << framed("{\"url_links\": [{\"url\": 1}, {\"url\": [\"https://example.org/\"]}]}");
+        QTest::newRow("deep nesting") << framed(QByteArray(50000, '[') + QByteArray(50000, ']'));
+    }
+
+    void malformedMessages() {
+        QFETCH(QByteArray, input);
+        {
+            HeldLock lock;
+            QVERIFY(lock.locked());
+            QProcess &second = start({browserArgument()});
+            second.write(input);
+            second.closeWriteChannel();
+            QVERIFY(second.waitForFinished(20000));
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+            QCOMPARE(second.readAllStandardOutput(), NativeMessaging::greeting());
+        }
+        QProcess &first = start({browserArgument()});
+        first.write(input);
+        first.closeWriteChannel();
+        // "browser-marrowvale" is "yes" by default: the instance starts, in the tray.
+        QVERIFY(isRunningAsInstance(first));
+        QCOMPARE(first.readAllStandardOutput(), NativeMessaging::greeting());
+
+        QVERIFY(mailbox().isEmpty());
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+    }
+
+    void clearWhileAnotherInstanceRuns() {
+        QVERIFY(QDir().mkpath(configFolder()));
+        {
+            MarrowvaleDB dataBase(configFolder() + QStringLiteral("/marrowvale.db"));
+            QVERIFY(dataBase.createTables());
+            DbRecord queue;
+            queue[QStringLiteral("category")] = QStringLiteral("Night queue");
+            QVERIFY(dataBase.insertInCategoryTable(queue));
+            dataBase.closeConnections();
+        }
+        setBrowserMarrowvale(QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+
+        QProcess &instance = start({});
+        QVERIFY(isRunningAsInstance(instance));
+
+        QProcess &clear = run({QStringLiteral("--clear")});
+        QCOMPARE(clear.exitCode(), 0);
+        QCOMPARE(clear.readAllStandardOutput(), QByteArray());
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+
+        MarrowvaleDB dataBase(configFolder() + QStringLiteral("/marrowvale.db"));
+        QVERIFY(!dataBase.categoriesList().contains(QStringLiteral("Night queue")));
+        QVERIFY(Settings::openStore()->childGroups().isEmpty());
+        QVERIFY(instance.state() == QProcess::Running);
+    }
+
+    void defaultRestoresTheSettings() {
+        setBrowserMarrowvale(QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess &process = run({QStringLiteral("--default")});
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("Marrowvale restored default\n"));
+        QVERIFY(Settings::openStore()->allKeys().isEmpty());
+    }
+
+    void concurrentSecondStartsDeliverEachLinkOnce() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QList<QProcess *> starts;
+        QList<QStringList> expected;
+        for (int i = 0; i < 4; ++i) {
+            const QString link = QStringLiteral("https://example.org/file%1.bin").arg(i);
+            starts.append(&start({QStringLiteral("--link"), link}));
+            expected.append(linkRow(link));
+        }
+        for (QProcess *process : starts) {
+            QVERIFY(process->waitForFinished(20000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QList<QStringList> rows = mailbox();
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, expected);
+        QVERIFY(QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+    }
+
+    // A link planted at the lock name is not written through; the start
+    // then leaves its request for an instance instead.
+    void plantedLinkAtTheLockName() {
+        const QString victim = QDir::homePath() + QStringLiteral("/victim");
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QVERIFY(QFile::link(victim, lockPath()));
+
+        QProcess &process = run({});
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        QVERIFY(QFile::exists(tmpPath(QStringLiteral("show-window"))));
+    }
+
+private:
+    QProcess &
+    start(const QStringList &arguments,
+          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+        m_running.push_back(std::make_unique<QProcess>());
+        QProcess &process = *m_running.back();
+        process.setProcessEnvironment(environment);
+        Unprivileged::configure(process, QStringLiteral(MARROWVALE_BINARY), arguments);
+        process.start();
+        process.waitForStarted();
+        return process;
+    }
+
+    QProcess &run(const QStringList &arguments) {
+        QProcess &process = start(arguments);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(20000))
+            qWarning("the program did not end");
+        return process;
+    }
+
+    // True when the process took the lock and is still running its event loop
+    // a while later; false when it ended.
+    static bool isRunningAsInstance(QProcess &process) {
+        for (int i = 0; i < 200 && !lockHeldElsewhere(); ++i) {
+            if (process.waitForFinished(50))
+                return false;
+        }
+        return !process.waitForFinished(1500);
+    }
+
+    // Whether a window with the main window's title is mapped on the display.
+    bool mainWindowShown() const {
+        const QByteArray title = "\"Marrowvale Download Manager\"";
+        for (int i = 0; i < 40; ++i) {
+            QProcess tree;
+            tree.start(QStringLiteral("xwininfo"),
+                       {QStringLiteral("-display"), m_display, QStringLiteral("-root"),
+                        QStringLiteral("-tree")});
+            tree.waitForFinished(10000);
+            for (const QByteArray &line : tree.readAllStandardOutput().split('\n')) {
+                if (!line.contains(title))
+                    continue;
+                QProcess info;
+                info.start(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-display"), m_display, QStringLiteral("-id"),
+                            QString::fromLatin1(line.trimmed().split(' ').constFirst())});
+                info.waitForFinished(10000);
+                if (info.readAllStandardOutput().contains("Map State: IsViewable"))
+                    return true;
+            }
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    std::vector<std::unique_ptr<QProcess>> m_running;
+    QProcess m_xvfb;
+    QString m_display;
+};
+
+MARROWVALE_TEST_MAIN(TestMarrowvaleStart)
+#include "tst_marrowvale_start.moc"
