@@ -7,7 +7,6 @@
 #include "useful_tools.h"
 #include "windows_registry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -139,7 +138,7 @@ BrowserIntegrationResult browserIntegration(const QString &browser) {
     const QString osName = osAndDesktopEnvironment().first;
     const bool windows = osName == QLatin1String("Windows");
     const QString configFolder = determineConfigFolder();
-    const QString appFolder = QCoreApplication::applicationDirPath();
+    const QString appFolder = programFolder();
     const QString hostPath = nativeMessagingHostPath(osName, configFolder, appFolder);
     const QString folder = nativeMessagingFolder(osName, QDir::homePath(), browser);
     const QString manifestPath =

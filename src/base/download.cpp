@@ -331,7 +331,7 @@ QString aria2Executable(const QString &osName, const QString &aria2Path, const Q
 QVariant startAria() {
     const QString osName = osAndDesktopEnvironment().first;
     const QString executable = aria2Executable(osName, Settings::text(QStringLiteral("aria2_path")),
-                                               QCoreApplication::applicationDirPath());
+                                               programFolder());
     if (osName == QLatin1String("Windows") && !QFileInfo(executable).isFile()) {
         sendToLog(QStringLiteral("Aria2 does not exist in the current path!"),
                   QStringLiteral("ERROR"));

@@ -7,7 +7,6 @@
 #include "useful_tools.h"
 #include "windows_registry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,7 +121,7 @@ bool checkstartup() {
 
 void addstartup() {
     const QString osName = osAndDesktopEnvironment().first;
-    const QString appFolder = QCoreApplication::applicationDirPath();
+    const QString appFolder = programFolder();
     if (isWindows(osName)) {
         if (!WindowsRegistry::setValue(startupRunKey(), startupRunValueName(),
                                        startupRunValue(appFolder)))

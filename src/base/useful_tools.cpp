@@ -4,8 +4,10 @@
 #include "literal_reader.h"
 #include "logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QSysInfo>
@@ -20,6 +22,9 @@
 #include <windows.h>
 #else
 #include <sys/statvfs.h>
+#endif
+#ifdef Q_OS_MACOS
+#include <mach-o/dyld.h>
 #endif
 
 namespace {
@@ -134,6 +139,25 @@ QString determineConfigFolder() {
 
 QString marrowvaleTmpFolder() {
     return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale_tmp"));
+}
+
+QString programFolder() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    QString executable;
+#if defined(Q_OS_WIN)
+    wchar_t buffer[32768];
+    const DWORD length = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
+    executable = QString::fromWCharArray(buffer, static_cast<int>(length));
+#elif defined(Q_OS_MACOS)
+    char buffer[4096];
+    uint32_t size = sizeof buffer;
+    if (_NSGetExecutablePath(buffer, &size) == 0)
+        executable = QString::fromUtf8(buffer);
+#else
+    executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+#endif
+    return executable.isEmpty() ? QString() : QFileInfo(executable).absolutePath();
 }
 
 QString humanReadbleSize(qint64 size, const QString &inputType) {

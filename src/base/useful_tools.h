@@ -25,6 +25,10 @@ QString determineConfigFolder();
 /// The temporary folder inside the configuration folder (mailbox and flag files).
 QString marrowvaleTmpFolder();
 
+/// The folder of the running program's executable. Works before the
+/// application object exists, which start-up needs.
+QString programFolder();
+
 /// Size text: "512 B", "15 KiB", "1.46 GiB". A speed shows two decimals from
 /// MiB on, a file size from GiB on; whole numbers round halves to even.
 QString humanReadbleSize(qint64 size, const QString &inputType = QStringLiteral("file_size"));
