@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "addlink.h"
+#include "contexttranslator.h"
 #include "customized_widgets.h"
 #include "guitestmain.h"
 #include "httptestserver.h"
@@ -25,7 +26,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTranslator>
 
 #include <functional>
 
@@ -37,16 +37,6 @@ struct CallBackCall {
     DbRecord record;
     bool downloadLater = false;
     QString category;
-};
-
-// Marks each text with the context it was looked up in.
-class ContextTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override {
-        return QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
-    }
 };
 
 // The record with nothing ticked: every optional key without value.
