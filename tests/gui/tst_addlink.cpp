@@ -579,6 +579,7 @@ private slots:
         DbRecord handedIn;
         if (!handedInName.isEmpty())
             handedIn.insert(QStringLiteral("out"), handedInName);
+        const qint64 logBefore = TestHome::readFile(logFilePath()).size();
         AddLinkWindow *dialog = open(handedIn);
         if (!typedName.isEmpty()) {
             dialog->change_name_checkBox->setChecked(true);
@@ -591,6 +592,9 @@ private slots:
         waitForSpiders();
         QCOMPARE(dialog->change_name_lineEdit->text(), expectedName);
         QCOMPARE(dialog->change_name_checkBox->isChecked(), !expectedName.isEmpty());
+        const QByteArray log = TestHome::readFile(logFilePath()).mid(logBefore);
+        QCOMPARE(log.contains("ERROR - Spider couldn't find file name"), disposition.isEmpty());
+        QVERIFY(!log.contains("Spider couldn't find file size"));
     }
 
     // The dialog goes before its spider answers: the result is dropped and the
