@@ -30,11 +30,7 @@ namespace {
 
 const QString geometryGroup = QStringLiteral("AddLinkWindow");
 
-// The fields remembered for the next dialog; never a password.
-const QString initIp = QStringLiteral("add_link_initialization/ip");
 const QString initPort = QStringLiteral("add_link_initialization/port");
-const QString initProxyUser = QStringLiteral("add_link_initialization/proxy_user");
-const QString initDownloadUser = QStringLiteral("add_link_initialization/download_user");
 
 QVariant optionalText(const std::optional<QString> &text) {
     return text ? QVariant(*text) : QVariant();
@@ -106,16 +102,12 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     }
 
     connect(detect_proxy_pushButton, &QPushButton::clicked, this, &AddLinkWindow::detectProxy);
-    const QString ip = setting->value(initIp).toString();
-    if (!ip.isEmpty())
-        ip_lineEdit->setText(ip);
-    const QString proxyUser = setting->value(initProxyUser).toString();
-    if (!proxyUser.isEmpty())
-        proxy_user_lineEdit->setText(proxyUser);
+    for (const auto &[key, field] : rememberedTexts()) {
+        const QString text = setting->value(key).toString();
+        if (!text.isEmpty())
+            field->setText(text);
+    }
     port_spinBox->setValue(setting->value(initPort, 0).toInt());
-    const QString downloadUser = setting->value(initDownloadUser).toString();
-    if (!downloadUser.isEmpty())
-        download_user_lineEdit->setText(downloadUser);
 
     for (const QString &category : categories) {
         if (category != QLatin1String("All Downloads"))
@@ -247,6 +239,13 @@ void AddLinkWindow::changeName(bool checked) {
     change_name_lineEdit->setEnabled(checked);
 }
 
+QList<std::pair<QString, QLineEdit *>> AddLinkWindow::rememberedTexts() const {
+    // Passwords are never among them.
+    return {{QStringLiteral("add_link_initialization/ip"), ip_lineEdit},
+            {QStringLiteral("add_link_initialization/proxy_user"), proxy_user_lineEdit},
+            {QStringLiteral("add_link_initialization/download_user"), download_user_lineEdit}};
+}
+
 DbRecord AddLinkWindow::addLinkDictionary() const {
     const bool proxy = proxy_checkBox->isChecked();
     const bool credentials = download_checkBox->isChecked();
@@ -284,10 +283,9 @@ DbRecord AddLinkWindow::addLinkDictionary() const {
 
 void AddLinkWindow::okButtonPressed(bool download_later) {
     // Remembered whether or not their boxes are ticked; passwords never are.
-    marrowvale_setting->setValue(initIp, ip_lineEdit->text());
+    for (const auto &[key, field] : rememberedTexts())
+        marrowvale_setting->setValue(key, field->text());
     marrowvale_setting->setValue(initPort, port_spinBox->value());
-    marrowvale_setting->setValue(initProxyUser, proxy_user_lineEdit->text());
-    marrowvale_setting->setValue(initDownloadUser, download_user_lineEdit->text());
 
     m_callback(addLinkDictionary(), download_later, add_queue_comboBox->currentText());
     close();

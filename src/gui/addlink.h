@@ -7,6 +7,9 @@
 #include <QThread>
 
 #include <functional>
+#include <utility>
+
+class QLineEdit;
 
 /// Whether text is a link of the http or https scheme, the only links taken
 /// from the clipboard or a drop.
@@ -77,6 +80,8 @@ protected:
 
 private:
     DbRecord addLinkDictionary() const;
+    /// The text fields remembered for the next dialog, by settings key.
+    QList<std::pair<QString, QLineEdit *>> rememberedTexts() const;
 
     AddLinkCallBack m_callback;
     ThreadRegistry m_registerThread;
