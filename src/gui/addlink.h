@@ -42,7 +42,8 @@ private:
 /// ("Download later"), and the chosen category.
 using AddLinkCallBack = std::function<void(const DbRecord &add_link_dictionary, bool download_later,
                                            const QString &category)>;
-/// Takes ownership of a started worker thread (the main window's threadPool).
+/// Records a worker thread before it starts, so that its owner can wait for it
+/// (the main window's threadPool); the thread deletes itself when it ends.
 using ThreadRegistry = std::function<void(QThread *thread)>;
 
 /// The dialog in which the user gives one link and its options.
