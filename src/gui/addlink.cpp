@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "addlink.h"
+
+#include "check_proxy.h"
+#include "customized_widgets.h"
+#include "logger.h"
+#include "settings.h"
+#include "spider.h"
+#include "window_setup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <exception>
+
+namespace {
+
+const QString geometryGroup = QStringLiteral("AddLinkWindow");
+
+const QString initPort = QStringLiteral("add_link_initialization/port");
+
+QVariant optionalText(const std::optional<QString> &text) {
+    return text ? QVariant(*text) : QVariant();
+}
+
+// An option field's text when its box is ticked and it holds some; else no value.
+QVariant textWhen(bool ticked, const QLineEdit *field) {
+    return ticked && !field->text().isEmpty() ? QVariant(field->text()) : QVariant();
+}
+
+} // namespace
+
+bool isHttpLink(const QString &text) {
+    return text.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive) ||
+           text.startsWith(QLatin1String("https:/"), Qt::CaseInsensitive);
+}
+
+QString speedLimitText(double value, bool mebibytes) {
+    // Two decimals as the spin box shows them, less the zeros that add nothing.
+    QString number = QString::number(value, 'f', 2);
+    while (number.endsWith(QLatin1Char('0')) && !number.endsWith(QLatin1String(".0")))
+        number.chop(1);
+    return number + (mebibytes ? QLatin1Char('M') : QLatin1Char('K'));
+}
+
+AddLinkSpiderThread::AddLinkSpiderThread(const DbRecord &add_link_dictionary, QObject *parent)
+    : QThread(parent)
+    , m_record(add_link_dictionary) {}
+
+void AddLinkSpiderThread::run() {
+    try {
+        const auto [name, size] = addLinkSpider(m_record);
+        emit ADDLINKSPIDERSIGNAL(DbRecord{{QStringLiteral("file_size"), optionalText(size)},
+                                          {QStringLiteral("file_name"), optionalText(name)}});
+        if (!name)
+            sendToLog(QStringLiteral("Spider couldn't find file name"), QStringLiteral("ERROR"));
+        if (!size)
+            sendToLog(QStringLiteral("Spider couldn't find file size"), QStringLiteral("ERROR"));
+    } catch (const std::exception &error) {
+        sendToLog(QStringLiteral("Spider couldn't find download information"),
+                  QStringLiteral("ERROR"));
+        sendToLog(QString::fromLocal8Bit(error.what()), QStringLiteral("ERROR"));
+    }
+}
+
+AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSettings *setting,
+                             const QStringList &categories,
+                             const DbRecord &plugin_add_link_dictionary,
+                             ThreadRegistry registerThread)
+    : AddLinkWindow_Ui(setting, parent)
+    , m_callback(std::move(callback))
+    , m_registerThread(std::move(registerThread)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    connections_spinBox->setValue(Settings::number(QStringLiteral("connections")));
+    download_folder_lineEdit->setText(Settings::text(QStringLiteral("download_path")));
+    download_folder_lineEdit->setEnabled(false);
+    ok_pushButton->setEnabled(false);
+    download_later_pushButton->setEnabled(false);
+
+    connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::linkLineChanged);
+    const QString linkKey = QStringLiteral("link");
+    if (plugin_add_link_dictionary.contains(linkKey)) {
+        link_lineEdit->setText(plugin_add_link_dictionary.value(linkKey).toString());
+    } else {
+        const QString clipboard = QApplication::clipboard()->text();
+        if (isHttpLink(clipboard))
+            link_lineEdit->setText(clipboard);
+    }
+
+    connect(detect_proxy_pushButton, &QPushButton::clicked, this, &AddLinkWindow::detectProxy);
+    for (const auto &[key, field] : rememberedTexts()) {
+        const QString text = setting->value(key).toString();
+        if (!text.isEmpty())
+            field->setText(text);
+    }
+    port_spinBox->setValue(setting->value(initPort, 0).toInt());
+
+    for (const QString &category : categories) {
+        if (category != QLatin1String("All Downloads"))
+            add_queue_comboBox->addItem(category);
+    }
+    add_queue_comboBox->setCurrentIndex(0);
+    connect(add_queue_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AddLinkWindow::queueChanged);
+
+    connect(folder_pushButton, &QPushButton::clicked, this, &AddLinkWindow::changeFolder);
+    connect(cancel_pushButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok_pushButton, &QPushButton::clicked, this, [this] { okButtonPressed(false); });
+    connect(download_later_pushButton, &QPushButton::clicked, this,
+            [this] { okButtonPressed(true); });
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{proxy_frame, download_frame, limit_frame, start_frame,
+                                          end_frame, change_name_lineEdit})
+        widget->setEnabled(false);
+    connect(proxy_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::proxyFrame);
+    connect(download_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::downloadFrame);
+    connect(limit_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::limitFrame);
+    connect(start_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::startFrame);
+    connect(end_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::endFrame);
+    connect(change_name_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::changeName);
+    ok_pushButton->setFocus();
+
+    const QString out = plugin_add_link_dictionary.value(QStringLiteral("out")).toString();
+    if (!out.isEmpty()) {
+        change_name_lineEdit->setText(out);
+        change_name_checkBox->setChecked(true);
+    }
+    const std::pair<const char *, QLineEdit *> handedIn[] = {
+        {"referer", referer_lineEdit},
+        {"header", header_lineEdit},
+        {"user_agent", user_agent_lineEdit},
+        {"load_cookies", load_cookies_lineEdit}};
+    for (const auto &[key, field] : handedIn) {
+        const QVariant value = plugin_add_link_dictionary.value(QLatin1String(key));
+        if (!value.isNull())
+            field->setText(value.toString());
+    }
+
+    windowSetup::restoreGeometry(this, *setting, geometryGroup, QSize(520, 425), QPoint(300, 300));
+}
+
+void AddLinkWindow::linkLineChanged(const QString &text) {
+    const bool hasLink = !text.isEmpty();
+    ok_pushButton->setEnabled(hasLink);
+    download_later_pushButton->setEnabled(hasLink);
+    if (!hasLink)
+        return;
+    auto *thread = new AddLinkSpiderThread(DbRecord{{QStringLiteral("link"), text}});
+    connect(thread, &AddLinkSpiderThread::ADDLINKSPIDERSIGNAL, this,
+            &AddLinkWindow::addLinkSpiderCallBack);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (m_registerThread)
+        m_registerThread(thread);
+    thread->start();
+}
+
+void AddLinkWindow::addLinkSpiderCallBack(const QVariantMap &spider_dict) {
+    const QString size = spider_dict.value(QStringLiteral("file_size")).toString();
+    if (!size.isEmpty())
+        size_label->setText(QCoreApplication::translate("mainwindow_src_ui_tr", "Size: ") + size);
+    const QString name = spider_dict.value(QStringLiteral("file_name")).toString();
+    if (!name.isEmpty() && !change_name_checkBox->isChecked()) {
+        change_name_lineEdit->setText(name);
+        change_name_checkBox->setChecked(true);
+    }
+}
+
+void AddLinkWindow::detectProxy() {
+    const QVariantMap proxy = getProxy();
+    const QVariant ip = proxy.value(QStringLiteral("http_proxy_ip"));
+    const QVariant port = proxy.value(QStringLiteral("http_proxy_port"));
+    if (ip.isValid())
+        ip_lineEdit->setText(ip.toString());
+    bool whole = false;
+    const int portNumber = port.toString().toInt(&whole);
+    // A port that is not a whole number leaves the box as it was.
+    if (whole)
+        port_spinBox->setValue(portNumber);
+    const bool found = ip.isValid() || port.isValid();
+    proxy_checkBox->setChecked(found);
+    detect_proxy_label->setText(found ? QString() : QStringLiteral("No proxy detected!"));
+}
+
+void AddLinkWindow::changeFolder() {
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Select a directory"), download_folder_lineEdit->text());
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(chosen);
+    if (QFileInfo(folder).isDir())
+        download_folder_lineEdit->setText(folder);
+}
+
+void AddLinkWindow::queueChanged(int index) {
+    // A queue runs on its own times.
+    const bool single = index == 0;
+    for (QCheckBox *box : {start_checkBox, end_checkBox}) {
+        if (!single)
+            box->setChecked(false);
+        box->setEnabled(single);
+    }
+}
+
+void AddLinkWindow::proxyFrame(bool checked) {
+    proxy_frame->setEnabled(checked);
+}
+
+void AddLinkWindow::downloadFrame(bool checked) {
+    download_frame->setEnabled(checked);
+}
+
+void AddLinkWindow::limitFrame(bool checked) {
+    limit_frame->setEnabled(checked);
+}
+
+void AddLinkWindow::startFrame(bool checked) {
+    start_frame->setEnabled(checked);
+}
+
+void AddLinkWindow::endFrame(bool checked) {
+    end_frame->setEnabled(checked);
+}
+
+void AddLinkWindow::changeName(bool checked) {
+    change_name_lineEdit->setEnabled(checked);
+}
+
+QList<std::pair<QString, QLineEdit *>> AddLinkWindow::rememberedTexts() const {
+    // Passwords are never among them.
+    return {{QStringLiteral("add_link_initialization/ip"), ip_lineEdit},
+            {QStringLiteral("add_link_initialization/proxy_user"), proxy_user_lineEdit},
+            {QStringLiteral("add_link_initialization/download_user"), download_user_lineEdit}};
+}
+
+DbRecord AddLinkWindow::addLinkDictionary() const {
+    const bool proxy = proxy_checkBox->isChecked();
+    const bool credentials = download_checkBox->isChecked();
+    // Times in Latin digits whatever the locale, as the engine link reads them.
+    auto time = [](const QCheckBox *box, const MyQDateTimeEdit *editor) {
+        return box->isChecked() ? QVariant(editor->time().toString(QStringLiteral("H:mm")))
+                                : QVariant();
+    };
+    auto textOrNothing = [](const QLineEdit *field) { return textWhen(true, field); };
+    return {
+        {QStringLiteral("link"), link_lineEdit->text()},
+        {QStringLiteral("out"),
+         change_name_checkBox->isChecked() ? QVariant(change_name_lineEdit->text()) : QVariant()},
+        {QStringLiteral("start_time"), time(start_checkBox, start_time_qDataTimeEdit)},
+        {QStringLiteral("end_time"), time(end_checkBox, end_time_qDateTimeEdit)},
+        {QStringLiteral("ip"), textWhen(proxy, ip_lineEdit)},
+        {QStringLiteral("port"),
+         proxy && port_spinBox->value() != 0 ? QVariant(port_spinBox->value()) : QVariant()},
+        {QStringLiteral("proxy_user"), textWhen(proxy, proxy_user_lineEdit)},
+        {QStringLiteral("proxy_passwd"), textWhen(proxy, proxy_pass_lineEdit)},
+        {QStringLiteral("download_user"), textWhen(credentials, download_user_lineEdit)},
+        {QStringLiteral("download_passwd"), textWhen(credentials, download_pass_lineEdit)},
+        {QStringLiteral("connections"), connections_spinBox->value()},
+        {QStringLiteral("limit_value"),
+         limit_checkBox->isChecked()
+             ? QVariant(speedLimitText(limit_spinBox->value(), limit_comboBox->currentIndex() == 1))
+             : QVariant(0)},
+        {QStringLiteral("download_path"), download_folder_lineEdit->text()},
+        {QStringLiteral("referer"), textOrNothing(referer_lineEdit)},
+        {QStringLiteral("header"), textOrNothing(header_lineEdit)},
+        {QStringLiteral("user_agent"), textOrNothing(user_agent_lineEdit)},
+        {QStringLiteral("load_cookies"), textOrNothing(load_cookies_lineEdit)},
+    };
+}
+
+void AddLinkWindow::okButtonPressed(bool download_later) {
+    // Remembered whether or not their boxes are ticked; passwords never are.
+    for (const auto &[key, field] : rememberedTexts())
+        marrowvale_setting->setValue(key, field->text());
+    marrowvale_setting->setValue(initPort, port_spinBox->value());
+
+    m_callback(addLinkDictionary(), download_later, add_queue_comboBox->currentText());
+    close();
+}
+
+void AddLinkWindow::closeEvent(QCloseEvent *event) {
+    windowSetup::saveGeometry(this, *marrowvale_setting, geometryGroup);
+    event->accept();
+}

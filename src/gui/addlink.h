@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "addlink_ui.h"
+#include "data_base.h"
+
+#include <QThread>
+
+#include <functional>
+#include <utility>
+
+class QLineEdit;
+
+/// Whether text is a link of the http or https scheme, the only links taken
+/// from the clipboard or a drop.
+bool isHttpLink(const QString &text);
+
+/// A speed limit as the engine reads it: the value in its shortest decimal
+/// form with at least one decimal digit, then "K" or "M" (1.0K, 2.5M, 12.25K).
+QString speedLimitText(double value, bool mebibytes);
+
+/// Asks the server of one link for the file's name and size.
+class AddLinkSpiderThread : public QThread {
+    Q_OBJECT
+
+public:
+    explicit AddLinkSpiderThread(const DbRecord &add_link_dictionary, QObject *parent = nullptr);
+
+signals:
+    /// {file_size, file_name}, either possibly without value. Declared with
+    /// the type's own name, which queued connections know.
+    void ADDLINKSPIDERSIGNAL(const QVariantMap &spider_dict);
+
+protected:
+    void run() override;
+
+private:
+    const DbRecord m_record;
+};
+
+/// Receives the new download: the add-link record, whether it waits
+/// ("Download later"), and the chosen category.
+using AddLinkCallBack = std::function<void(const DbRecord &add_link_dictionary, bool download_later,
+                                           const QString &category)>;
+/// Records a worker thread before it starts, so that its owner can wait for it
+/// (the main window's threadPool); the thread deletes itself when it ends.
+using ThreadRegistry = std::function<void(QThread *thread)>;
+
+/// The dialog in which the user gives one link and its options.
+class AddLinkWindow : public AddLinkWindow_Ui {
+    Q_OBJECT
+
+public:
+    /// categories are the main database's, in its order; plugin_add_link_dictionary
+    /// is a link handed over by the browser or the command line. Each spider
+    /// thread is handed to registerThread before it starts, and deletes itself
+    /// when it ends.
+    AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSettings *setting,
+                  const QStringList &categories,
+                  const DbRecord &plugin_add_link_dictionary = DbRecord(),
+                  ThreadRegistry registerThread = ThreadRegistry());
+
+public slots:
+    void linkLineChanged(const QString &text);
+    void detectProxy();
+    void changeFolder();
+    void queueChanged(int index);
+    void proxyFrame(bool checked);
+    void downloadFrame(bool checked);
+    void limitFrame(bool checked);
+    void startFrame(bool checked);
+    void endFrame(bool checked);
+    void changeName(bool checked);
+    void okButtonPressed(bool download_later);
+    /// Shows a spider result: the size always, the name only while no name
+    /// was given by the user or the handed-in record.
+    void addLinkSpiderCallBack(const QVariantMap &spider_dict);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    DbRecord addLinkDictionary() const;
+    /// The text fields remembered for the next dialog, by settings key.
+    QList<std::pair<QString, QLineEdit *>> rememberedTexts() const;
+
+    AddLinkCallBack m_callback;
+    ThreadRegistry m_registerThread;
+};
