@@ -118,6 +118,13 @@ QString ffmpegProgram(const QString &osName, const QString &appFolder);
 /// text re-flowed into lines of at most width characters.
 QString reflowText(const QString &text, int width);
 
+/// The tray tooltip line of a running download ("\n" name ": " percent);
+/// empty without name or percentage.
+QString tooltipLine(const QString &fileName, const QString &percent);
+/// Whether freeBytes, in the unit of sizeText ("2 GiB"), is smaller than it;
+/// false when either is unknown or the text does not parse.
+bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBytes);
+
 // --- The window ---------------------------------------------------------------
 
 /// The controller of the program's one main window.
@@ -205,6 +212,9 @@ public:
     void showWindowsNotification(int timeMs, const QString &title, const QString &body) override;
 
 public slots:
+    // Status batches.
+    void checkDownloadInfo(const QList<QVariantMap> &list);
+
     // Watchers.
     void checkPluginCall();
     void showMainWindow();
@@ -275,6 +285,12 @@ public slots:
     void moveDownSelected() override;
 
 private:
+    // Applying a batch.
+    void updateTableRow(int row, const QVariantMap &record);
+    void updateVideoFinderPair(const QString &gid, const QString &status);
+    void updateProgressWindow(const QVariantMap &record, bool videoFinderPart);
+    void downloadEnded(const QVariantMap &record, bool videoFinderPart);
+
     void fillCategoryTree();
     void fillDownloadTable();
     void restoreColumns();
