@@ -49,7 +49,7 @@ Result run(const QString &program, const QStringList &arguments, int timeoutMs,
     return result;
 }
 
-bool startDetached(const QString &program, const QStringList &arguments) {
+bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid) {
     QProcess process;
     prepare(process);
     process.setProgram(program);
@@ -57,7 +57,7 @@ bool startDetached(const QString &program, const QStringList &arguments) {
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
+    return process.startDetached(pid);
 }
 
 } // namespace ExternalProcess

@@ -27,7 +27,8 @@ Result run(const QString &program, const QStringList &arguments, int timeoutMs =
            const QByteArray &standardInput = QByteArray());
 
 /// Starts the program and lets it go; its standard streams lead nowhere.
-bool startDetached(const QString &program, const QStringList &arguments);
+/// *pid, when given, receives its process id.
+bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid = nullptr);
 
 /// Applies the per-platform start flags to a process the caller drives itself.
 void prepare(QProcess &process);

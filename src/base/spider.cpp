@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "spider.h"
+
+#include "useful_tools.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+// A silent server must not hold a worker forever.
+constexpr int kInspectionTimeoutMs = 30000;
+
+struct Inspection {
+    std::optional<QString> name;
+    std::optional<QString> size;
+};
+
+QString value(const QVariantMap &record, const QString &key) {
+    return record.value(key).toString();
+}
+
+QString lastLinkPiece(const QString &link) {
+    return link.section(QLatin1Char('/'), -1);
+}
+
+// One HEAD request with a fresh client. withAccess adds the record's proxy
+// and server credentials.
+Inspection inspect(const QVariantMap &record, bool withAccess) {
+    const QUrl url(value(record, QStringLiteral("link")));
+    Inspection result;
+    if (!url.isValid() || url.scheme().isEmpty())
+        return result;
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(kInspectionTimeoutMs);
+    const QString cookies = value(record, QStringLiteral("load_cookies"));
+    if (!cookies.isEmpty()) {
+        QList<QNetworkCookie> jar;
+        for (const QString &pair : cookies.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int equals = pair.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                jar << QNetworkCookie(pair.left(equals).trimmed().toUtf8(),
+                                      pair.mid(equals + 1).trimmed().toUtf8());
+        }
+        request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(jar));
+    }
+    const QString referer = value(record, QStringLiteral("referer"));
+    if (!referer.isEmpty())
+        request.setRawHeader("Referer", referer.toUtf8());
+    const QString agent = value(record, QStringLiteral("user_agent"));
+    if (!agent.isEmpty())
+        request.setHeader(QNetworkRequest::UserAgentHeader, agent);
+
+    QNetworkAccessManager manager;
+    if (withAccess) {
+        const QString ip = value(record, QStringLiteral("ip"));
+        if (!ip.isEmpty() && url.scheme() == QLatin1String("http")) {
+            QNetworkProxy proxy(
+                QNetworkProxy::HttpProxy, ip,
+                static_cast<quint16>(value(record, QStringLiteral("port")).toUInt()));
+            const QString user = value(record, QStringLiteral("proxy_user"));
+            if (!user.isEmpty()) {
+                proxy.setUser(user);
+                proxy.setPassword(value(record, QStringLiteral("proxy_passwd")));
+            }
+            manager.setProxy(proxy);
+        } else {
+            manager.setProxy(QNetworkProxy::NoProxy);
+        }
+        const QString user = value(record, QStringLiteral("download_user"));
+        if (!user.isEmpty())
+            request.setRawHeader("Authorization",
+                                 "Basic " +
+                                     QString(user + QLatin1Char(':') +
+                                             value(record, QStringLiteral("download_passwd")))
+                                         .toUtf8()
+                                         .toBase64());
+    }
+
+    QNetworkReply *reply = manager.head(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A refused or failed request, or a redirect (not followed), counts as an
+    // answer without headers: its length is not the file's.
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+        if (reply->hasRawHeader("Content-Disposition"))
+            result.name = nameFromContentDisposition(
+                QString::fromUtf8(reply->rawHeader("Content-Disposition")));
+        bool ok = false;
+        const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+        if (reply->hasRawHeader("Content-Length") && ok && length >= 0)
+            result.size = humanReadbleSize(length);
+    }
+    reply->deleteLater();
+    return result;
+}
+
+} // namespace
+
+std::optional<QString> nameFromContentDisposition(const QString &header) {
+    const int at = header.lastIndexOf(QLatin1String("filename="));
+    if (at < 0)
+        return std::nullopt;
+    QString name = header.mid(at + 9);
+    name = name.mid(1, name.size() - 2); // the quotes
+    // Only the last path component: a server never chooses the folder.
+    const int cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    name = name.mid(cut + 1);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+std::pair<QString, std::optional<QString>> spider(const QVariantMap &addLinkRecord) {
+    const Inspection found = inspect(addLinkRecord, true);
+    QString name = found.name.value_or(QString());
+    if (name.isEmpty())
+        name = lastLinkPiece(value(addLinkRecord, QStringLiteral("link")));
+    const QString out = value(addLinkRecord, QStringLiteral("out"));
+    if (!out.isEmpty())
+        name = out;
+    return {name, found.size};
+}
+
+QString queueSpider(const QVariantMap &addLinkRecord) {
+    const Inspection found = inspect(addLinkRecord, false);
+    return found.name.value_or(lastLinkPiece(value(addLinkRecord, QStringLiteral("link"))));
+}
+
+std::pair<std::optional<QString>, std::optional<QString>>
+addLinkSpider(const QVariantMap &addLinkRecord) {
+    const Inspection found = inspect(addLinkRecord, false);
+    return {found.name, found.size};
+}
