@@ -62,6 +62,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
           new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("marrowvale-tray"),
                                                QIcon(QStringLiteral(":/marrowvale-tray.svg"))),
                               this)) {
+    qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
     // The layout has installed the translation and the icon theme.
     const QString theme = Settings::text(QStringLiteral("icons"));
     icons = QStringLiteral(":/") + theme + QLatin1Char('/');
@@ -100,7 +101,12 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     statusbar->showMessage(translated("Please Wait..."));
     checkSelectedRow();
 
-    // The engine starter joins here as the first registered thread.
+    auto *engineStarter = new StartAria2Thread(this);
+    connect(engineStarter, &StartAria2Thread::ARIA2RESPONDSIGNAL, this,
+            &MainWindow::startAriaMessage);
+    registerThread(engineStarter);
+    engineStarter->start();
+
     plugins_db = std::make_unique<PluginsDB>();
     marrowvale_db = std::make_unique<MarrowvaleDB>();
     temp_db = std::make_unique<TempDB>();
@@ -227,6 +233,15 @@ void MainWindow::restoreColumns() {
     download_table->setColumnHidden(9, true);
 }
 
+MarrowvaleDB &MainWindow::marrowvaleDB() {
+    return *marrowvale_db;
+}
+
+void MainWindow::notifySend(const QString &title, const QString &message, int timeMs,
+                            const QString &kind) {
+    ::notifySend(title, message, timeMs, kind, this);
+}
+
 void MainWindow::showTrayMessage(const QString &title, const QString &body, int timeMs) {
     system_tray_icon->showMessage(title, body, QSystemTrayIcon::NoIcon, timeMs);
 }
@@ -236,6 +251,7 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
+void MainWindow::aria2NotRespond() {}
 void MainWindow::checkSelectedRow() {}
 void MainWindow::selectedRow() {}
 void MainWindow::keepAwake(bool forward) {

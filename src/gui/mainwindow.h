@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bubble.h"
+#include "download_host.h"
 #include "mainwindow_ui.h"
 
 #include <QHash>
@@ -25,6 +26,58 @@ class QSystemTrayIcon;
 class TempDB;
 
 // --- Worker threads of the main window -------------------------------------
+
+/// Takes over a running engine or starts one (five tries, 2 s apart).
+class StartAria2Thread : public QThread {
+    Q_OBJECT
+public:
+    explicit StartAria2Thread(MainWindow *window);
+signals:
+    /// "yes", "try again" or "no".
+    void ARIA2RESPONDSIGNAL(const QString &answer);
+
+protected:
+    void run() override;
+
+private:
+    MainWindow *m_window;
+};
+
+/// The monitoring loop: every 0.2 s one batch of the watched downloads.
+class CheckDownloadInfoThread : public QThread {
+    Q_OBJECT
+public:
+    explicit CheckDownloadInfoThread(MainWindow *window);
+signals:
+    void DOWNLOAD_INFO_SIGNAL(const QList<QVariantMap> &list);
+    /// The engine's version after a restart, or "did not respond".
+    void RECONNECTARIASIGNAL(const QString &answer);
+
+protected:
+    void run() override;
+
+private:
+    void pass(bool &writeTrigger, int &writeCounter);
+    void reconnectAria();
+
+    MainWindow *m_window;
+};
+
+/// Hands one stored download to the engine under its gid.
+class DownloadLink : public QThread {
+    Q_OBJECT
+public:
+    DownloadLink(const QString &gid, MainWindow *window);
+signals:
+    void ARIA2NOTRESPOND();
+
+protected:
+    void run() override;
+
+private:
+    QString m_gid;
+    MainWindow *m_window;
+};
 
 /// Emits CHECKSELECTEDROWSIGNAL every 0.2 s once the engine is ready.
 class CheckSelectedRowThread : public QThread {
@@ -128,7 +181,7 @@ bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBy
 // --- The window ---------------------------------------------------------------
 
 /// The controller of the program's one main window.
-class MainWindow : public MainWindow_Ui, public NotificationHost {
+class MainWindow : public MainWindow_Ui, public NotificationHost, public DownloadHost {
     Q_OBJECT
 
 public:
@@ -145,6 +198,9 @@ public:
     /// Set once the engine answered ("ready").
     std::atomic_bool aria_startup_answer{false};
     std::atomic_int aria2_disconnected{0};
+    /// Set by closing before it asks the engine to shut down: from then on
+    /// the reconnect check starts no engine.
+    std::atomic_bool engine_shutdown_requested{false};
     std::atomic_int button_pressed_counter{0};
     std::atomic_bool plugin_links_checked{false};
     std::atomic_bool ffmpeg_is_installed{true};
@@ -206,12 +262,25 @@ public:
     /// Polls every intervalMs until the engine is ready; false when closing began first.
     bool waitForEngine(int intervalMs);
 
+    // What the download operations use.
+    MarrowvaleDB &marrowvaleDB() override;
+    void notifySend(const QString &title, const QString &message, int timeMs,
+                    const QString &kind) override;
+    /// Starts a DownloadLink for gid, registered and wired.
+    void startDownloadLink(const QString &gid);
+
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }
     void showTrayMessage(const QString &title, const QString &body, int timeMs) override;
     void showWindowsNotification(int timeMs, const QString &title, const QString &body) override;
 
 public slots:
+    // Engine.
+    void startAriaMessage(const QString &answer);
+    void reconnectAria(const QString &answer);
+    void aria2Disconnected();
+    void aria2NotRespond();
+
     // Status batches.
     void checkDownloadInfo(const QList<QVariantMap> &list);
 

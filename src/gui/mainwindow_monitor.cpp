@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "data_base.h"
+#include "download.h"
 #include "external_process.h"
 #include "logger.h"
 #include "useful_tools.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
+#include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -22,6 +26,35 @@ const int kSliceMs = 50;
 
 QString tmpFile(const QString &name) {
     return QDir(marrowvaleTmpFolder()).filePath(name);
+}
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
+}
+
+// aria2Version() and startAria() answer a map when the engine answered.
+bool answered(const QVariant &answer) {
+    return answer.type() == QVariant::Map;
+}
+
+QString versionOf(const QVariant &answer) {
+    return answer.toMap().value(QStringLiteral("version")).toString();
+}
+
+// Up to five starts, 2 s apart; afterFailure runs after each of the first four.
+QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailure) {
+    QVariant answer;
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        if (window->engine_shutdown_requested.load())
+            return QVariant();
+        answer = startAria();
+        if (answered(answer) || attempt == 5)
+            break;
+        afterFailure();
+        if (!window->sleepUnlessClosing(2000))
+            return QVariant();
+    }
+    return answer;
 }
 
 } // namespace
@@ -43,6 +76,155 @@ bool MainWindow::waitForEngine(int intervalMs) {
             return false;
     }
     return shutdown_notification.load() == 0;
+}
+
+// --- Engine start ------------------------------------------------------------------
+
+StartAria2Thread::StartAria2Thread(MainWindow *window)
+    : QThread(window)
+    , m_window(window) {}
+
+void StartAria2Thread::run() {
+    // An engine left running with our secret is taken over.
+    QVariant answer = aria2Version();
+    if (!answered(answer)) {
+        sendToLog(QStringLiteral("Starting Aria2"), QStringLiteral("INFO"));
+        answer =
+            startEngine(m_window, [this] { emit ARIA2RESPONDSIGNAL(QStringLiteral("try again")); });
+    }
+    if (!answered(answer)) {
+        emit ARIA2RESPONDSIGNAL(QStringLiteral("no"));
+        return;
+    }
+    sendToLog(QStringLiteral("Aria2 is running"), QStringLiteral("INFO"));
+    sendToLog(QStringLiteral("Aria2 version: ") + versionOf(answer), QStringLiteral("INFO"));
+    emit ARIA2RESPONDSIGNAL(QStringLiteral("yes"));
+}
+
+void MainWindow::startAriaMessage(const QString &answer) {
+    if (answer == QLatin1String("yes")) {
+        QTimer::singleShot(500, this, [this] {
+            statusbar->showMessage(translated("Ready..."));
+            aria_startup_answer.store(true);
+            category_tree_qwidget->setEnabled(true);
+        });
+    } else if (answer == QLatin1String("try again")) {
+        statusbar->showMessage(
+            translated("Aria2 didn't respond! be patient! Marrowvale tries again in 2 seconds!"));
+        sendToLog(QStringLiteral("Aria2 didn't respond! be patient!Marrowvale tries again in 2 "
+                                 "seconds!"),
+                  QStringLiteral("WARNING"));
+    } else {
+        statusbar->showMessage(translated("Error..."));
+        notifySend(translated("Marrowvale can not connect to Aria2"),
+                   translated("Check your network & Restart Marrowvale"), 10000,
+                   QStringLiteral("critical"));
+        sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
+        propertiesAction->setEnabled(true);
+        category_tree_qwidget->setEnabled(true);
+    }
+}
+
+void MainWindow::aria2Disconnected() {
+    aria2_disconnected.store(1);
+}
+
+// --- Monitoring loop -----------------------------------------------------------------
+
+CheckDownloadInfoThread::CheckDownloadInfoThread(MainWindow *window)
+    : QThread(window)
+    , m_window(window) {}
+
+void CheckDownloadInfoThread::run() {
+    m_window->waitForEngine(1000);
+    bool writeTrigger = false;
+    int writeCounter = 0;
+    while (m_window->shutdown_notification.load() != 1) {
+        QThread::msleep(200);
+        m_window->holdLoopIfAsked();
+        if (m_window->shutdown_notification.load() == 1)
+            break;
+        pass(writeTrigger, writeCounter);
+    }
+    m_window->shutdown_notification.store(2);
+}
+
+void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
+    const QStringList watched = m_window->temp_db->returnActiveGids();
+    const auto active = tellActive();
+    if (!active && !watched.isEmpty()) {
+        reconnectAria();
+        return;
+    }
+    QList<QVariantMap> batch = active ? active->second : QList<QVariantMap>();
+    for (const QString &gid : watched) {
+        if (active && active->first.contains(gid))
+            continue;
+        if (const std::optional<QVariantMap> record = tellStatus(gid, m_window)) {
+            batch.append(*record);
+            writeTrigger = true;
+            // The completion steps have run; no later pass may ask again.
+            if (record->value(QStringLiteral("status")).toString() == QLatin1String("complete"))
+                m_window->temp_db->updateSingleTable(
+                    {{QStringLiteral("gid"), gid},
+                     {QStringLiteral("status"), QStringLiteral("deactive")}});
+        } else if (const std::optional<DbRecord> stored =
+                       m_window->marrowvale_db->searchGidInDownloadTable(gid)) {
+            batch.append(*stored);
+        } else {
+            reconnectAria();
+        }
+    }
+    emit DOWNLOAD_INFO_SIGNAL(batch);
+
+    if (writeCounter == 4)
+        writeTrigger = true;
+    else
+        ++writeCounter;
+    if (writeTrigger) {
+        if (!m_window->marrowvale_db->updateDownloadTable(batch))
+            reconnectAria();
+        writeTrigger = false;
+        writeCounter = -1;
+    }
+}
+
+void CheckDownloadInfoThread::reconnectAria() {
+    m_window->aria2_disconnected.store(0);
+    if (answered(aria2Version()))
+        return;
+    const QVariant answer = startEngine(m_window, [] {});
+    if (m_window->engine_shutdown_requested.load() || m_window->shutdown_notification.load() != 0)
+        return;
+    emit RECONNECTARIASIGNAL(answered(answer) ? versionOf(answer)
+                                              : QStringLiteral("did not respond"));
+}
+
+void MainWindow::reconnectAria(const QString &answer) {
+    if (answer == QLatin1String("did not respond")) {
+        statusbar->showMessage(translated("Error..."));
+        notifySend(translated("Marrowvale can not connect to Aria2"),
+                   translated("Restart Marrowvale"), 10000, QStringLiteral("critical"));
+        sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
+        return;
+    }
+    statusbar->showMessage(translated("Reconnecting Aria2..."));
+    sendToLog(QStringLiteral("Reconnecting Aria2 ..."), QStringLiteral("INFO"));
+    for (const QString &gid : marrowvale_db->returnDownloadingItems())
+        startDownloadLink(gid);
+    // Stopping a paused download asks the engine; not on the window thread.
+    const QStringList paused = marrowvale_db->returnPausedItems();
+    if (!paused.isEmpty()) {
+        QThread *stopper = QThread::create([this, paused] {
+            for (const QString &gid : paused)
+                downloadStop(gid, this);
+        });
+        stopper->setParent(this);
+        registerThread(stopper);
+        stopper->start();
+    }
+    statusbar->showMessage(translated("Marrowvale reconnected aria2 successfully"));
+    sendToLog(QStringLiteral("Marrowvale reconnected aria2 successfully"), QStringLiteral("INFO"));
 }
 
 // --- Table pause handshake --------------------------------------------------------
@@ -166,7 +348,14 @@ void KeepAwakeThread::run() {
 }
 
 void MainWindow::startWatchers() {
-    // The monitoring loop joins here, before the selection ticker.
+    auto *monitor = new CheckDownloadInfoThread(this);
+    connect(monitor, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, this,
+            &MainWindow::checkDownloadInfo);
+    connect(monitor, &CheckDownloadInfoThread::RECONNECTARIASIGNAL, this,
+            &MainWindow::reconnectAria);
+    registerThread(monitor);
+    monitor->start();
+
     auto *selectionTicker = new CheckSelectedRowThread(this);
     connect(selectionTicker, &CheckSelectedRowThread::CHECKSELECTEDROWSIGNAL, this,
             &MainWindow::checkSelectedRow);

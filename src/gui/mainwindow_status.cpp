@@ -4,6 +4,7 @@
 #include "after_download.h"
 #include "customized_widgets.h"
 #include "data_base.h"
+#include "download.h"
 #include "logger.h"
 #include "settings.h"
 #include "useful_tools.h"
@@ -104,7 +105,7 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
                       QStringLiteral("ERROR"));
             notifySend(translated("Error: ") + translated("Insufficient disk space!"),
                        translated("Please change the temporary download folder"), 10000,
-                       QStringLiteral("fail"), this);
+                       QStringLiteral("fail"));
         }
         if (rowOfGid.contains(gid))
             updateTableRow(rowOfGid.value(gid), record);
@@ -170,7 +171,7 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
     const QString fileName = field(record, "file_name");
     if (status == QLatin1String("stopped")) {
         sendToLog(QStringLiteral("Download stoped - GID : ") + gid, QStringLiteral("INFO"));
-        notifySend(translated("Download Stopped"), fileName, 10000, QStringLiteral("no"), this);
+        notifySend(translated("Download Stopped"), fileName, 10000, QStringLiteral("no"));
     } else if (status == QLatin1String("error")) {
         QString error = field(record, "error");
         if (error.isEmpty())
@@ -178,16 +179,18 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
         sendToLog(QStringLiteral("Download failed - GID : ") + gid +
                       QStringLiteral("- Message : ") + error,
                   QStringLiteral("ERROR"));
-        notifySend(translated("Error - ") + error, fileName, 10000, QStringLiteral("fail"), this);
+        notifySend(translated("Error - ") + error, fileName, 10000, QStringLiteral("fail"));
     }
 
     marrowvale_db->setDefaultGidInAddlinkTable(gid, true, true, true);
 
     const std::optional<DbRecord> single = temp_db->returnGid(gid);
     if (single && single->value(QStringLiteral("shutdown")).toString() == QLatin1String("wait")) {
-        // Asking the engine to shut down joins here with the engine link.
+        // Only the engine this program started is ended when it refuses.
+        if (!shutDown() && osAndDesktopEnvironment().first != QLatin1String("Windows"))
+            killAria();
         notifySend(translated("Marrowvale is shutting down"),
-                   translated("your system in 20 seconds"), 15000, QStringLiteral("warning"), this);
+                   translated("your system in 20 seconds"), 15000, QStringLiteral("warning"));
         temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
                                     {QStringLiteral("shutdown"), QStringLiteral("shutdown")}});
     }
@@ -197,7 +200,7 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
     if (status != QLatin1String("complete") || videoFinderPart)
         return;
     sendToLog(QStringLiteral("Download complete - GID : ") + gid, QStringLiteral("INFO"));
-    notifySend(translated("Download Complete"), fileName, 10000, QStringLiteral("ok"), this);
+    notifySend(translated("Download Complete"), fileName, 10000, QStringLiteral("ok"));
     if (Settings::flag(QStringLiteral("after-dialog"))) {
         auto *dialog = new AfterDownloadWindow(this, record, marrowvale_setting, *marrowvale_db);
         afterdownload_list.append(dialog);

@@ -3,6 +3,7 @@
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "db_fixtures.h"
+#include "download.h"
 #include "guitestmain.h"
 #include "logger.h"
 #include "mainwindow.h"
@@ -31,32 +32,22 @@
 #include <QToolBar>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
-// Stands in for the monitoring loop's passes: every 0.2 s it takes the
-// loop's side of the table pause handshake, counting the times it held.
-class LoopPasses {
+// Empties PATH for the life of the guard.
+class NoProgramsOnPath {
 public:
-    explicit LoopPasses(MainWindow &window)
-        : m_thread(QThread::create([this, &window] {
-            while (!m_stop.load()) {
-                if (window.holdLoopIfAsked())
-                    ++holds;
-                QThread::msleep(200);
-            }
-        })) {
-        m_thread->start();
+    NoProgramsOnPath()
+        : m_path(qgetenv("PATH")) {
+        qputenv("PATH", QFile::encodeName(m_empty.path()));
     }
-    ~LoopPasses() {
-        m_stop.store(true);
-        m_thread->wait();
-    }
-    std::atomic_int holds{0};
+    ~NoProgramsOnPath() { qputenv("PATH", m_path); }
 
 private:
-    std::atomic_bool m_stop{false};
-    std::unique_ptr<QThread> m_thread;
+    QByteArray m_path;
+    QTemporaryDir m_empty;
 };
 
 template <typename T> T *registered(MainWindow &window) {
@@ -78,6 +69,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
+    const quint16 m_port = TestHome::freePort();
 
     static QString dbPath() {
         return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
@@ -90,6 +82,8 @@ private slots:
     }
     void init() {
         m_store.clear();
+        // Each window starts (or takes over) this process's own engine.
+        m_store.setValue(QStringLiteral("settings/rpc-port"), m_port);
         m_store.sync();
         QFile::remove(dbPath());
     }
@@ -208,26 +202,41 @@ private slots:
             for (const QPointer<QThread> &thread : window.threadPool)
                 classes.append(thread->metaObject()->className());
         }
-        QCOMPARE(classes, (QList<QByteArray>{"CheckSelectedRowThread", "CheckingThread",
+        QCOMPARE(classes, (QList<QByteArray>{"StartAria2Thread", "CheckDownloadInfoThread",
+                                             "CheckSelectedRowThread", "CheckingThread",
                                              "KeepAwakeThread", "CheckVersionsThread"}));
     }
 
-    // The second half runs on the window thread only while the loop is held,
-    // and the loop goes on once it is released.
+    // The second half runs on the window thread only while the real
+    // monitoring loop is held: no batch comes meanwhile, and they come again
+    // once it is released.
     void tableOperationRunsWhileTheLoopIsHeld() {
         MainWindow window;
-        LoopPasses loop(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+        auto *loop = registered<CheckDownloadInfoThread>(window);
+        std::atomic_int batches{0};
+        connect(
+            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&] { ++batches; },
+            Qt::DirectConnection);
+        QTRY_VERIFY(batches.load() > 0);
+
         int flagDuringWork = -1;
+        int batchesDuringWork = -1;
         int runs = 0;
         window.holdTableThen([&] {
             QCOMPARE(QThread::currentThread(), window.thread());
             flagDuringWork = window.checking_flag.load();
+            const int before = batches.load();
+            QThread::msleep(800);
+            batchesDuringWork = batches.load() - before;
             ++runs;
             window.checking_flag.store(0);
         });
         QTRY_COMPARE(runs, 1);
         QCOMPARE(flagDuringWork, 2);
-        QTRY_COMPARE(loop.holds.load(), 1);
+        QCOMPARE(batchesDuringWork, 0);
+        const int afterRelease = batches.load();
+        QTRY_VERIFY(batches.load() > afterRelease);
 
         // While the loop is held for one operation, the next runs at once.
         window.checking_flag.store(2);
@@ -236,9 +245,16 @@ private slots:
         window.checking_flag.store(0);
     }
 
+    // Three presses within 2 s hold the loop once, until 2 to 4 s after the
+    // last press; each press still does its move.
     void movePressesHoldTheLoopUntilTheyRest() {
         MainWindow window;
-        LoopPasses loop(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+        auto *loop = registered<CheckDownloadInfoThread>(window);
+        std::atomic_int batches{0};
+        connect(
+            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&] { ++batches; },
+            Qt::DirectConnection);
         int moves = 0;
         QElapsedTimer sinceLastPress;
         for (int press = 0; press < 3; ++press) {
@@ -247,10 +263,21 @@ private slots:
             QTest::qWait(400);
         }
         QTRY_COMPARE(moves, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(window.checking_flag.load(), 0, 6000);
+        QCOMPARE(window.checking_flag.load(), 2);
+        // Held all along: no batch from now until the flag is released.
+        const int whenHeld = batches.load();
+        int lastWhileHeld = whenHeld;
+        QElapsedTimer timeout;
+        timeout.start();
+        while (window.checking_flag.load() == 2 && timeout.elapsed() < 6000) {
+            lastWhileHeld = batches.load();
+            QTest::qWait(20);
+        }
+        QCOMPARE(window.checking_flag.load(), 0);
         const qint64 released = sinceLastPress.elapsed();
         QVERIFY2(released >= 1800 && released <= 4600, qPrintable(QString::number(released)));
-        QTRY_COMPARE(loop.holds.load(), 1);
+        QCOMPARE(lastWhileHeld, whenHeld);
+        QTRY_VERIFY(batches.load() > whenHeld);
     }
 
     void showWindowFlag() {
@@ -290,6 +317,9 @@ private slots:
     }
 
     void flagFilesWaitForTheEngine() {
+        // The engine of the earlier tests ends, and no new one can be started.
+        killAria();
+        NoProgramsOnPath noPrograms;
         MainWindow window;
         const QString flag = tmpFlag(QStringLiteral("show-window"));
         QFile file(flag);
@@ -298,6 +328,7 @@ private slots:
         QTest::qWait(2500);
         QVERIFY(QFile::exists(flag));
         QVERIFY(QFile::remove(flag));
+        QVERIFY(!window.aria_startup_answer.load());
     }
 
     void versionProbe_data() {
@@ -308,16 +339,14 @@ private slots:
     void versionProbe() {
         QFETCH(bool, onPath);
         QFile::remove(logFilePath());
-        const QByteArray path = qgetenv("PATH");
-        QTemporaryDir empty;
-        if (!onPath)
-            qputenv("PATH", QFile::encodeName(empty.path()));
         {
+            std::optional<NoProgramsOnPath> noPrograms;
+            if (!onPath)
+                noPrograms.emplace();
             MainWindow window;
             CheckVersionsThread *probe = registered<CheckVersionsThread>(window);
             QVERIFY(probe);
             QVERIFY(probe->wait(30000));
-            qputenv("PATH", path);
             QCOMPARE(window.ffmpeg_is_installed.load(), onPath);
         }
         const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));

@@ -6,6 +6,7 @@
 #include "guitestmain.h"
 #include "mainwindow.h"
 #include "stubs.h"
+#include "testhome.h"
 #include "useful_tools.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ class TestMainWindowStatus : public QObject {
     QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
     std::unique_ptr<StubPrograms> m_stubs;
     std::unique_ptr<MainWindow> m_window;
+    const quint16 m_port = TestHome::freePort();
 
     // A window over a database with downloads 1 to 4 in "Single Downloads",
     // each watched as active in this run.
@@ -108,6 +110,7 @@ private slots:
     void init() {
         m_store.clear();
         m_store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
+        m_store.setValue(QStringLiteral("settings/rpc-port"), m_port);
         m_store.sync();
         QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
         overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
