@@ -27,21 +27,6 @@ namespace {
 
 const QString kAllDownloads = QStringLiteral("All Downloads");
 
-// Record keys in the order of the table's columns.
-const QStringList kColumnKeys = {QStringLiteral("file_name"),
-                                 QStringLiteral("status"),
-                                 QStringLiteral("size"),
-                                 QStringLiteral("downloaded_size"),
-                                 QStringLiteral("percent"),
-                                 QStringLiteral("connections"),
-                                 QStringLiteral("rate"),
-                                 QStringLiteral("estimate_time_left"),
-                                 QStringLiteral("gid"),
-                                 QStringLiteral("link"),
-                                 QStringLiteral("first_try_date"),
-                                 QStringLiteral("last_try_date"),
-                                 QStringLiteral("category")};
-
 // Columns the user may show, hide and size (8 and 9 stay hidden).
 const QList<int> kUserColumns = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
 
@@ -210,10 +195,10 @@ void MainWindow::fillDownloadTable() {
     for (int position = 0; position < gids.size(); ++position) {
         const DbRecord record = records.value(gids.at(position));
         const int row = gids.size() - 1 - position;
-        for (int column = 0; column < kColumnKeys.size(); ++column)
+        for (int column = 0; column < downloadColumns().size(); ++column)
             download_table->setItem(
                 row, column,
-                new CenteredTableWidgetItem(record.value(kColumnKeys.at(column)).toString()));
+                new CenteredTableWidgetItem(record.value(downloadColumns().at(column)).toString()));
     }
     download_table->setUpdatesEnabled(true);
 }
@@ -254,28 +239,14 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 void MainWindow::aria2NotRespond() {}
 void MainWindow::checkSelectedRow() {}
 void MainWindow::selectedRow() {}
-void MainWindow::keepAwake(bool forward) {
-    Q_UNUSED(forward)
-}
-void MainWindow::keepAwakeCheckBoxToggled(bool checked) {
-    Q_UNUSED(checked)
-}
-void MainWindow::systemTrayPressed(int reason) {
-    Q_UNUSED(reason)
-}
+void MainWindow::keepAwake(bool) {}
+void MainWindow::keepAwakeCheckBoxToggled(bool) {}
+void MainWindow::systemTrayPressed(int) {}
 void MainWindow::showQueuePanelOptions() {}
-void MainWindow::startFrame(bool checked) {
-    Q_UNUSED(checked)
-}
-void MainWindow::endFrame(bool checked) {
-    Q_UNUSED(checked)
-}
-void MainWindow::afterFrame(bool checked) {
-    Q_UNUSED(checked)
-}
-void MainWindow::limitFrame(bool checked) {
-    Q_UNUSED(checked)
-}
+void MainWindow::startFrame(bool) {}
+void MainWindow::endFrame(bool) {}
+void MainWindow::afterFrame(bool) {}
+void MainWindow::limitFrame(bool) {}
 void MainWindow::limitPushButtonPressed() {}
 void MainWindow::limitComboBoxChanged() {}
 void MainWindow::afterPushButtonPressed() {}

@@ -27,27 +27,34 @@ class TempDB;
 
 // --- Worker threads of the main window -------------------------------------
 
-/// Takes over a running engine or starts one (five tries, 2 s apart).
-class StartAria2Thread : public QThread {
+/// A worker of the main window, which it reads the shared flags of.
+class MainWindowThread : public QThread {
     Q_OBJECT
 public:
-    explicit StartAria2Thread(MainWindow *window);
+    explicit MainWindowThread(MainWindow *window);
+
+protected:
+    MainWindow *m_window;
+};
+
+/// Takes over a running engine or starts one (five tries, 2 s apart).
+class StartAria2Thread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
 signals:
     /// "yes", "try again" or "no".
     void ARIA2RESPONDSIGNAL(const QString &answer);
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// The monitoring loop: every 0.2 s one batch of the watched downloads.
-class CheckDownloadInfoThread : public QThread {
+class CheckDownloadInfoThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit CheckDownloadInfoThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 signals:
     void DOWNLOAD_INFO_SIGNAL(const QList<QVariantMap> &list);
     /// The engine's version after a restart, or "did not respond".
@@ -59,12 +66,10 @@ protected:
 private:
     void pass(bool &writeTrigger, int &writeCounter);
     void reconnectAria();
-
-    MainWindow *m_window;
 };
 
 /// Hands one stored download to the engine under its gid.
-class DownloadLink : public QThread {
+class DownloadLink : public MainWindowThread {
     Q_OBJECT
 public:
     DownloadLink(const QString &gid, MainWindow *window);
@@ -76,94 +81,75 @@ protected:
 
 private:
     QString m_gid;
-    MainWindow *m_window;
 };
 
 /// Emits CHECKSELECTEDROWSIGNAL every 0.2 s once the engine is ready.
-class CheckSelectedRowThread : public QThread {
+class CheckSelectedRowThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit CheckSelectedRowThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 signals:
     void CHECKSELECTEDROWSIGNAL();
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// Watches the hand-off flag files "show-window" and "marrowvale-plugin-ready".
-class CheckingThread : public QThread {
+class CheckingThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit CheckingThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 signals:
     void CHECKPLUGINDBSIGNAL();
     void SHOWMAINWINDOWSIGNAL();
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// Asks the monitoring loop to hold and tells when it does.
-class WaitThread : public QThread {
+class WaitThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit WaitThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 signals:
     void QTABLEREADY();
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// Releases the held loop once the move buttons have rested for 2 s.
-class ButtonPressedThread : public QThread {
+class ButtonPressedThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit ButtonPressedThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// Logs the versions of ffmpeg, the run time and the system once.
-class CheckVersionsThread : public QThread {
+class CheckVersionsThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit CheckVersionsThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// Every 20 s: when the cursor has not moved, asks the window to nudge it.
-class KeepAwakeThread : public QThread {
+class KeepAwakeThread : public MainWindowThread {
     Q_OBJECT
 public:
-    explicit KeepAwakeThread(MainWindow *window);
+    using MainWindowThread::MainWindowThread;
 signals:
     void KEEPSYSTEMAWAKESIGNAL(bool forward);
 
 protected:
     void run() override;
-
-private:
-    MainWindow *m_window;
 };
 
 /// The ffmpeg program for an OS name and the folder of our own executable.

@@ -11,9 +11,8 @@ void MainWindow::checkPluginCall() {
 }
 
 DownloadLink::DownloadLink(const QString &gid, MainWindow *window)
-    : QThread(window)
-    , m_gid(gid)
-    , m_window(window) {}
+    : MainWindowThread(window)
+    , m_gid(gid) {}
 
 void DownloadLink::run() {
     if (!m_window->temp_db->insertInSingleTable(m_gid))

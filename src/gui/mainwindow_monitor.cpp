@@ -78,11 +78,11 @@ bool MainWindow::waitForEngine(int intervalMs) {
     return shutdown_notification.load() == 0;
 }
 
-// --- Engine start ------------------------------------------------------------------
-
-StartAria2Thread::StartAria2Thread(MainWindow *window)
+MainWindowThread::MainWindowThread(MainWindow *window)
     : QThread(window)
     , m_window(window) {}
+
+// --- Engine start ------------------------------------------------------------------
 
 void StartAria2Thread::run() {
     // An engine left running with our secret is taken over.
@@ -130,10 +130,6 @@ void MainWindow::aria2Disconnected() {
 }
 
 // --- Monitoring loop -----------------------------------------------------------------
-
-CheckDownloadInfoThread::CheckDownloadInfoThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
 
 void CheckDownloadInfoThread::run() {
     m_window->waitForEngine(1000);
@@ -260,10 +256,6 @@ bool MainWindow::holdLoopIfAsked() {
     return true;
 }
 
-WaitThread::WaitThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
-
 void WaitThread::run() {
     int free = 0;
     m_window->checking_flag.compare_exchange_strong(free, 1);
@@ -276,10 +268,6 @@ void WaitThread::run() {
     emit QTABLEREADY();
 }
 
-ButtonPressedThread::ButtonPressedThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
-
 void ButtonPressedThread::run() {
     int lastSeen = m_window->button_pressed_counter.load() + 1;
     while (lastSeen != m_window->button_pressed_counter.load()) {
@@ -291,20 +279,12 @@ void ButtonPressedThread::run() {
 
 // --- Watchers ---------------------------------------------------------------------
 
-CheckSelectedRowThread::CheckSelectedRowThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
-
 void CheckSelectedRowThread::run() {
     if (!m_window->waitForEngine(1000))
         return;
     while (m_window->sleepUnlessClosing(200))
         emit CHECKSELECTEDROWSIGNAL();
 }
-
-CheckingThread::CheckingThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
 
 void CheckingThread::run() {
     if (!m_window->waitForEngine(2000))
@@ -327,10 +307,6 @@ void CheckingThread::run() {
         }
     }
 }
-
-KeepAwakeThread::KeepAwakeThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
 
 void KeepAwakeThread::run() {
     if (!m_window->waitForEngine(1000))
@@ -410,10 +386,6 @@ QString reflowText(const QString &text, int width) {
         lines.append(line);
     return lines.join(QLatin1Char('\n'));
 }
-
-CheckVersionsThread::CheckVersionsThread(MainWindow *window)
-    : QThread(window)
-    , m_window(window) {}
 
 void CheckVersionsThread::run() {
     const auto [osName, desktop] = osAndDesktopEnvironment();

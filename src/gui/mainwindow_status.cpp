@@ -34,11 +34,6 @@ double roundedTo2(double value) {
     return std::round(value * 100.0) / 100.0;
 }
 
-// The cells a batch may change: columns 0 to 8.
-const char *const kCellKeys[] = {"file_name", "status",      "size", "downloaded_size",
-                                 "percent",   "connections", "rate", "estimate_time_left",
-                                 "gid"};
-
 } // namespace
 
 QString tooltipLine(const QString &fileName, const QString &percent) {
@@ -116,8 +111,9 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
 }
 
 void MainWindow::updateTableRow(int row, const QVariantMap &record) {
+    // A batch changes columns 0 to 8 only.
     for (int column = 0; column < 9; ++column) {
-        const QString text = field(record, kCellKeys[column]);
+        const QString text = record.value(downloadColumns().at(column)).toString();
         if (text.isEmpty())
             continue;
         QTableWidgetItem *item = download_table->item(row, column);

@@ -10,6 +10,7 @@
 #include "stubs.h"
 #include "testhome.h"
 #include "useful_tools.h"
+#include "window_fixture.h"
 #include "windows_notification.h"
 
 #include <QAction>
@@ -75,11 +76,18 @@ class TestMainWindow : public QObject {
         return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
     }
 
-private slots:
-    void initTestCase() {
-        QDir().mkpath(determineConfigFolder());
-        QDir().mkpath(marrowvaleTmpFolder());
+    // Waits for the engine, then counts the monitoring loop's batches as it emits them.
+    static void countBatchesOnceReady(MainWindow &window, std::atomic_int &batches) {
+        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+        auto *loop = registered<CheckDownloadInfoThread>(window);
+        QVERIFY(loop);
+        connect(
+            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&batches] { ++batches; },
+            Qt::DirectConnection);
     }
+
+private slots:
+    void initTestCase() { WindowFixture::makeProgramFolders(); }
     void init() {
         m_store.clear();
         // Each window starts (or takes over) this process's own engine.
@@ -212,12 +220,8 @@ private slots:
     // once it is released.
     void tableOperationRunsWhileTheLoopIsHeld() {
         MainWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
-        auto *loop = registered<CheckDownloadInfoThread>(window);
         std::atomic_int batches{0};
-        connect(
-            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&] { ++batches; },
-            Qt::DirectConnection);
+        countBatchesOnceReady(window, batches);
         QTRY_VERIFY(batches.load() > 0);
 
         int flagDuringWork = -1;
@@ -249,12 +253,8 @@ private slots:
     // last press; each press still does its move.
     void movePressesHoldTheLoopUntilTheyRest() {
         MainWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
-        auto *loop = registered<CheckDownloadInfoThread>(window);
         std::atomic_int batches{0};
-        connect(
-            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&] { ++batches; },
-            Qt::DirectConnection);
+        countBatchesOnceReady(window, batches);
         int moves = 0;
         QElapsedTimer sinceLastPress;
         for (int press = 0; press < 3; ++press) {

@@ -10,6 +10,7 @@
 #include "stubs.h"
 #include "testhome.h"
 #include "useful_tools.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,19 +77,11 @@ class TestMainWindowMonitor : public QObject {
         return QString();
     }
 
-    QList<QStringList> notifications() const {
-        QList<QStringList> shown;
-        for (const QStringList &call : m_stubs->calls()) {
-            if (call.first() == QLatin1String("notify-send"))
-                shown.append(call.mid(call.size() - 2));
-        }
-        return shown;
-    }
+    QList<QStringList> notifications() const { return WindowFixture::notifications(*m_stubs); }
 
 private slots:
     void initTestCase() {
-        QDir().mkpath(determineConfigFolder());
-        QDir().mkpath(marrowvaleTmpFolder());
+        WindowFixture::makeProgramFolders();
         HttpResource slow;
         slow.size = m_size;
         slow.bytesPerSecond = 1024 * 1024;

@@ -8,6 +8,7 @@
 #include "stubs.h"
 #include "testhome.h"
 #include "useful_tools.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,14 +84,7 @@ class TestMainWindowStatus : public QObject {
         return window;
     }
 
-    QList<QStringList> notifications() const {
-        QList<QStringList> shown;
-        for (const QStringList &call : m_stubs->calls()) {
-            if (call.first() == QLatin1String("notify-send"))
-                shown.append(call.mid(call.size() - 2));
-        }
-        return shown;
-    }
+    QList<QStringList> notifications() const { return WindowFixture::notifications(*m_stubs); }
 
     // Every notification requested so far has been handed to notify-send.
     void settle() {
@@ -103,10 +97,7 @@ class TestMainWindowStatus : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QDir().mkpath(determineConfigFolder());
-        QDir().mkpath(marrowvaleTmpFolder());
-    }
+    void initTestCase() { WindowFixture::makeProgramFolders(); }
     void init() {
         m_store.clear();
         m_store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
