@@ -341,6 +341,8 @@ public slots:
 
 private:
     // Applying a batch.
+    /// The row that shows gid, or -1.
+    int tableRowOfGid(const QString &gid, bool &rowsScanned);
     void updateTableRow(int row, const QVariantMap &record);
     void updateVideoFinderPair(const QString &gid, const QString &status);
     void updateProgressWindow(const QVariantMap &record, bool videoFinderPart);
@@ -350,4 +352,7 @@ private:
     void fillDownloadTable();
     void restoreColumns();
     void startWatchers();
+
+    /// Rows of the gids, as last found.
+    QHash<QString, int> m_rowOfGid;
 };

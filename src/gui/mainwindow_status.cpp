@@ -75,12 +75,7 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
     ongoing_downloads.store(list.size());
     QString tooltip = translated("Marrowvale Download Manager");
 
-    // One scan of the gid column per batch; the first row of a gid counts.
-    QHash<QString, int> rowOfGid;
-    for (int row = download_table->rowCount() - 1; row >= 0; --row) {
-        if (const QTableWidgetItem *item = download_table->item(row, 8))
-            rowOfGid.insert(item->text(), row);
-    }
+    bool rowsScanned = false;
 
     for (const QVariantMap &record : list) {
         const QString gid = field(record, "gid");
@@ -102,12 +97,33 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
                        translated("Please change the temporary download folder"), 10000,
                        QStringLiteral("fail"));
         }
-        if (rowOfGid.contains(gid))
-            updateTableRow(rowOfGid.value(gid), record);
+        const int row = tableRowOfGid(gid, rowsScanned);
+        if (row >= 0)
+            updateTableRow(row, record);
         if (progress_window_list_dict.contains(gid))
             updateProgressWindow(record, videoFinderPart);
     }
     system_tray_icon->setToolTip(tooltip);
+}
+
+int MainWindow::tableRowOfGid(const QString &gid, bool &rowsScanned) {
+    // Rows move only between batches (adding, removing, sorting), so the row
+    // found last time is checked first; a miss rescans the gid column, once
+    // per batch at most. The first row from the top counts.
+    const auto gidAt = [this](int row) {
+        const QTableWidgetItem *item = download_table->item(row, 8);
+        return item ? item->text() : QString();
+    };
+    const int known = m_rowOfGid.value(gid, -1);
+    if (known >= 0 && known < download_table->rowCount() && gidAt(known) == gid)
+        return known;
+    if (rowsScanned)
+        return -1;
+    rowsScanned = true;
+    m_rowOfGid.clear();
+    for (int row = download_table->rowCount() - 1; row >= 0; --row)
+        m_rowOfGid.insert(gidAt(row), row);
+    return m_rowOfGid.value(gid, -1);
 }
 
 void MainWindow::updateTableRow(int row, const QVariantMap &record) {

@@ -199,6 +199,14 @@ private slots:
             QCOMPARE(table->item(row, column)->text(), expected.at(column));
         for (int other = 0; other < 3; ++other)
             QCOMPARE(table->item(other, 1)->text(), QStringLiteral("stopped"));
+
+        // Rows that moved between batches are found again.
+        table->insertRow(0);
+        for (int column = 0; column < 13; ++column)
+            table->setItem(0, column, new CenteredTableWidgetItem(QStringLiteral("new")));
+        m_window->checkDownloadInfo({batchRecord(gid(1), QStringLiteral("paused"))});
+        QCOMPARE(table->item(row + 1, 1)->text(), QStringLiteral("paused"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("new"));
     }
 
     // A download that ended is no longer watched; running ones still are.
