@@ -37,18 +37,27 @@
 
 namespace {
 
-// Empties PATH for the life of the guard.
-class NoProgramsOnPath {
+// For the life of the guard, PATH finds every program it found before but
+// the named ones (through links in a folder of its own).
+class PathWithout {
 public:
-    NoProgramsOnPath()
+    explicit PathWithout(const QStringList &programs)
         : m_path(qgetenv("PATH")) {
-        qputenv("PATH", QFile::encodeName(m_empty.path()));
+        const QDir links(m_links.path());
+        for (const QString &folder : QString::fromLocal8Bit(m_path).split(QLatin1Char(':'))) {
+            const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files);
+            for (const QFileInfo &entry : entries) {
+                if (!programs.contains(entry.fileName()) && !links.exists(entry.fileName()))
+                    QFile::link(entry.absoluteFilePath(), links.filePath(entry.fileName()));
+            }
+        }
+        qputenv("PATH", QFile::encodeName(m_links.path()));
     }
-    ~NoProgramsOnPath() { qputenv("PATH", m_path); }
+    ~PathWithout() { qputenv("PATH", m_path); }
 
 private:
     QByteArray m_path;
-    QTemporaryDir m_empty;
+    QTemporaryDir m_links;
 };
 
 template <typename T> T *registered(MainWindow &window) {
@@ -280,6 +289,56 @@ private slots:
         QTRY_VERIFY(batches.load() > whenHeld);
     }
 
+    // A second window finds the first one's engine answering and takes it
+    // over without starting another.
+    void runningEngineIsTakenOver() {
+        qint64 firstEngine = 0;
+        {
+            MainWindow window;
+            QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+            firstEngine = ariaProcessId();
+        }
+        QFile::remove(logFilePath());
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+        QCOMPARE(window.statusbar->currentMessage(), QStringLiteral("Ready..."));
+        QVERIFY(window.category_tree_qwidget->isEnabled());
+        QCOMPARE(ariaProcessId(), firstEngine);
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+        QVERIFY(!log.contains(QStringLiteral("Starting Aria2")));
+        QVERIFY(log.contains(QStringLiteral("INFO - Aria2 version: ")));
+    }
+
+    // Without aria2c the five tries fail: four "try again", then the error.
+    void engineThatNeverAnswers() {
+        killAria();
+        PathWithout noEngine({QStringLiteral("aria2c")});
+        StubPrograms stubs(QDir::homePath());
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        m_store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
+        m_store.sync();
+        QFile::remove(logFilePath());
+        MainWindow window;
+        auto *starter = registered<StartAria2Thread>(window);
+        QVERIFY(starter);
+        QVERIFY(starter->wait(60000));
+        QTRY_COMPARE(window.statusbar->currentMessage(), QStringLiteral("Error..."));
+        // Each "try again" is logged where the status bar shows it.
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+        QCOMPARE(log.count(QStringLiteral("WARNING - Aria2 didn't respond! be patient!Marrowvale "
+                                          "tries again in 2 seconds!")),
+                 4);
+        QVERIFY(log.indexOf(QStringLiteral("ERROR - Marrowvale can not connect to Aria2")) >
+                log.lastIndexOf(QStringLiteral("tries again")));
+
+        QVERIFY(window.category_tree_qwidget->isEnabled());
+        QVERIFY(window.propertiesAction->isEnabled());
+        QVERIFY(!window.aria_startup_answer.load());
+        QTRY_VERIFY(WindowFixture::notifications(stubs).contains(
+            {QStringLiteral("Marrowvale can not connect to Aria2"),
+             QStringLiteral("Check your network & Restart Marrowvale")}));
+    }
+
     void showWindowFlag() {
         MainWindow window;
         window.aria_startup_answer.store(true);
@@ -319,7 +378,7 @@ private slots:
     void flagFilesWaitForTheEngine() {
         // The engine of the earlier tests ends, and no new one can be started.
         killAria();
-        NoProgramsOnPath noPrograms;
+        PathWithout noEngine({QStringLiteral("aria2c")});
         MainWindow window;
         const QString flag = tmpFlag(QStringLiteral("show-window"));
         QFile file(flag);
@@ -340,9 +399,9 @@ private slots:
         QFETCH(bool, onPath);
         QFile::remove(logFilePath());
         {
-            std::optional<NoProgramsOnPath> noPrograms;
+            std::optional<PathWithout> noFfmpeg;
             if (!onPath)
-                noPrograms.emplace();
+                noFfmpeg.emplace(QStringList{QStringLiteral("ffmpeg")});
             MainWindow window;
             CheckVersionsThread *probe = registered<CheckVersionsThread>(window);
             QVERIFY(probe);
