@@ -4,7 +4,7 @@
 #include "external_process.h"
 #include "logger.h"
 #include "play.h"
-#include "settings_lookup.h"
+#include "settings.h"
 #include "useful_tools.h"
 
 #include <QObject>
@@ -23,8 +23,7 @@ void deliver(const QString &title, const QString &body, int timeMs, const QStrin
     if (!soundFile.isEmpty())
         playNotification(soundFile);
 
-    switch (notificationRoute(osName,
-                              settingValue(QStringLiteral("settings/notification")).toString())) {
+    switch (notificationRoute(osName, Settings::text(QStringLiteral("notification")))) {
     case NotificationRoute::TrayBalloon:
         if (context)
             QMetaObject::invokeMethod(context, [parent, title, body] {

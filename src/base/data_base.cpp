@@ -213,6 +213,10 @@ void removeFromGidList(SqliteConnection &db, const QString &category, const QStr
 
 } // namespace
 
+const QStringList &downloadColumns() {
+    return kDownloadColumns;
+}
+
 QString gidListToText(const QStringList &gids) {
     QStringList quoted;
     quoted.reserve(gids.size());

@@ -30,6 +30,10 @@ struct DbResult {
     explicit operator bool() const { return ok; }
 };
 
+/// The columns of download_db_table in their order, which is also the order
+/// of the main window's download table.
+const QStringList &downloadColumns();
+
 /// The text form of a category's gid list: ['a', 'b'] or [] when empty.
 QString gidListToText(const QStringList &gids);
 /// Reads the text form back, with single or double quotes and any spacing.

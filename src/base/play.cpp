@@ -3,7 +3,7 @@
 
 #include "external_process.h"
 #include "logger.h"
-#include "settings_lookup.h"
+#include "settings.h"
 #include "useful_tools.h"
 
 #include <QCoreApplication>
@@ -87,9 +87,9 @@ bool onWindowThread() {
 }
 
 void playNotification(const QString &file) {
-    const QList<SoundCommand> commands = soundCommands(
-        osAndDesktopEnvironment().first, settingValue(QStringLiteral("settings/sound")).toString(),
-        settingValue(QStringLiteral("settings/sound-volume")), file);
+    const QList<SoundCommand> commands =
+        soundCommands(osAndDesktopEnvironment().first, Settings::text(QStringLiteral("sound")),
+                      Settings::value(QStringLiteral("sound-volume")), file);
     if (commands.isEmpty())
         return;
     if (onWindowThread())

@@ -60,8 +60,8 @@ QLineEdit *passwordField(QWidget *parent, const char *name) {
 AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings *setting, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , marrowvale_setting(setting) {
-    windowSetup::installTranslation(*setting, translator);
-    setLayoutDirection(windowSetup::layoutDirection(*setting));
+    windowSetup::installTranslation(translator);
+    setLayoutDirection(windowSetup::layoutDirection());
     setWindowIcon(windowSetup::marrowvaleWindowIcon());
     setWindowTitle(addlink_ui_tr::tr("Enter Your Link"));
     setMinimumSize(520, 425);

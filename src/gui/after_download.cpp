@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "after_download.h"
 
+#include "data_base.h"
 #include "oscommands.h"
 #include "window_setup.h"
 
@@ -20,12 +21,11 @@ const QString geometryGroup = QStringLiteral("AfterDownloadWindow");
 } // namespace
 
 AfterDownloadWindow::AfterDownloadWindow(QWidget *parent, const QVariantMap &dict,
-                                         QSettings *setting,
-                                         const AddLinkSearch &searchGidInAddLinkTable)
+                                         QSettings *setting, MarrowvaleDB &marrowvale_db)
     : AfterDownloadWindow_Ui(setting, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    const std::optional<QVariantMap> addLink =
-        searchGidInAddLinkTable(dict.value(QStringLiteral("gid")).toString());
+    const std::optional<DbRecord> addLink =
+        marrowvale_db.searchGidInAddLinkTable(dict.value(QStringLiteral("gid")).toString());
     if (addLink)
         m_filePath = addLink->value(QStringLiteral("download_path")).toString();
     save_as_lineEdit->setText(m_filePath);

@@ -5,19 +5,16 @@
 
 #include <QVariantMap>
 
-#include <functional>
-#include <optional>
-
-/// The add-link record of a gid, or no value (the main database's search).
-using AddLinkSearch = std::function<std::optional<QVariantMap>(const QString &gid)>;
+class MarrowvaleDB;
 
 /// Tells that a download has completed and offers to open its file or folder.
 class AfterDownloadWindow : public AfterDownloadWindow_Ui {
     Q_OBJECT
 
 public:
+    /// The file's path comes from the gid's add-link record in marrowvale_db.
     AfterDownloadWindow(QWidget *parent, const QVariantMap &dict, QSettings *setting,
-                        const AddLinkSearch &searchGidInAddLinkTable);
+                        MarrowvaleDB &marrowvale_db);
 
 public slots:
     void openFile();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "after_download_ui.h"
 
-#include "settings_lookup.h"
+#include "settings.h"
 #include "window_setup.h"
 
 #include <QCheckBox>
@@ -25,8 +25,8 @@ QString translate(const char *text) {
 AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , marrowvale_setting(setting) {
-    windowSetup::installTranslation(*setting, translator);
-    setLayoutDirection(windowSetup::layoutDirection(*setting));
+    windowSetup::installTranslation(translator);
+    setLayoutDirection(windowSetup::layoutDirection());
     setWindowIcon(windowSetup::marrowvaleWindowIcon());
     setWindowTitle(
         QCoreApplication::translate("after_download_ui_tr", "Marrowvale Download Manager"));
@@ -84,7 +84,7 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
               "dont_show_checkBox");
     layout->addWidget(dont_show_checkBox);
 
-    changeIcon(settingValue(*setting, QStringLiteral("settings/icons")).toString());
+    changeIcon(Settings::text(QStringLiteral("icons")));
 }
 
 void AfterDownloadWindow_Ui::changeIcon(const QString &icons) {

@@ -21,8 +21,8 @@ CenteredTableWidgetItem::CenteredTableWidgetItem(const QString &text)
 MenuWidget::MenuWidget(MainWindow_Ui *window)
     : QPushButton(window)
     , menubar(new QMenu(this)) {
-    windowSetup::installTranslation(*window->marrowvale_setting, translator);
-    setLayoutDirection(windowSetup::layoutDirection(*window->marrowvale_setting));
+    windowSetup::installTranslation(translator);
+    setLayoutDirection(windowSetup::layoutDirection());
     setFlat(true);
     setStyleSheet(
         QStringLiteral("QPushButton{border: none; background-color: transparent; padding: 0px}"));
@@ -34,7 +34,7 @@ DownloadTableWidget::DownloadTableWidget(MainWindow_Ui *window)
     : QTableWidget(window)
     , tablewidget_menu(new QMenu(this))
     , sendMenu(tablewidget_menu->addMenu(QString())) {
-    setLayoutDirection(windowSetup::layoutDirection(*window->marrowvale_setting));
+    setLayoutDirection(windowSetup::layoutDirection());
 }
 
 void DownloadTableWidget::contextMenuEvent(QContextMenuEvent *event) {
@@ -44,7 +44,7 @@ void DownloadTableWidget::contextMenuEvent(QContextMenuEvent *event) {
 CategoryTreeView::CategoryTreeView(MainWindow_Ui *window)
     : QTreeView(window)
     , category_tree_menu(new QMenu(this)) {
-    setLayoutDirection(windowSetup::layoutDirection(*window->marrowvale_setting));
+    setLayoutDirection(windowSetup::layoutDirection());
     connect(this, &QTreeView::activated, window, &MainWindow_Ui::categoryTreeSelected);
     connect(this, &QTreeView::pressed, window, &MainWindow_Ui::categoryTreeSelected);
 }

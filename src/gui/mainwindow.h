@@ -2,19 +2,258 @@
 #pragma once
 
 #include "bubble.h"
+#include "download_host.h"
 #include "mainwindow_ui.h"
 
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+#include <QVariantMap>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AfterDownloadWindow;
+class MainWindow;
+class MarrowvaleDB;
+class PluginsDB;
 class QSystemTrayIcon;
+class TempDB;
+
+// --- Worker threads of the main window -------------------------------------
+
+/// A worker of the main window, which it reads the shared flags of.
+class MainWindowThread : public QThread {
+    Q_OBJECT
+public:
+    explicit MainWindowThread(MainWindow *window);
+
+protected:
+    MainWindow *m_window;
+};
+
+/// Takes over a running engine or starts one (five tries, 2 s apart).
+class StartAria2Thread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+signals:
+    /// "yes", "try again" or "no".
+    void ARIA2RESPONDSIGNAL(const QString &answer);
+
+protected:
+    void run() override;
+};
+
+/// The monitoring loop: every 0.2 s one batch of the watched downloads.
+class CheckDownloadInfoThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+signals:
+    void DOWNLOAD_INFO_SIGNAL(const QList<QVariantMap> &list);
+    /// The engine's version after a restart, or "did not respond".
+    void RECONNECTARIASIGNAL(const QString &answer);
+
+protected:
+    void run() override;
+
+private:
+    void pass(bool &writeTrigger, int &writeCounter);
+    void reconnectAria();
+};
+
+/// Hands one stored download to the engine under its gid.
+class DownloadLink : public MainWindowThread {
+    Q_OBJECT
+public:
+    DownloadLink(const QString &gid, MainWindow *window);
+signals:
+    void ARIA2NOTRESPOND();
+
+protected:
+    void run() override;
+
+private:
+    QString m_gid;
+};
+
+/// Emits CHECKSELECTEDROWSIGNAL every 0.2 s once the engine is ready.
+class CheckSelectedRowThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+signals:
+    void CHECKSELECTEDROWSIGNAL();
+
+protected:
+    void run() override;
+};
+
+/// Watches the hand-off flag files "show-window" and "marrowvale-plugin-ready".
+class CheckingThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+signals:
+    void CHECKPLUGINDBSIGNAL();
+    void SHOWMAINWINDOWSIGNAL();
+
+protected:
+    void run() override;
+};
+
+/// Asks the monitoring loop to hold and tells when it does.
+class WaitThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+signals:
+    void QTABLEREADY();
+
+protected:
+    void run() override;
+};
+
+/// Releases the held loop once the move buttons have rested for 2 s.
+class ButtonPressedThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+
+protected:
+    void run() override;
+};
+
+/// Logs the versions of ffmpeg, the run time and the system once.
+class CheckVersionsThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+
+protected:
+    void run() override;
+};
+
+/// Every 20 s: when the cursor has not moved, asks the window to nudge it.
+class KeepAwakeThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    using MainWindowThread::MainWindowThread;
+signals:
+    void KEEPSYSTEMAWAKESIGNAL(bool forward);
+
+protected:
+    void run() override;
+};
+
+/// The ffmpeg program for an OS name and the folder of our own executable.
+QString ffmpegProgram(const QString &osName, const QString &appFolder);
+/// text re-flowed into lines of at most width characters.
+QString reflowText(const QString &text, int width);
+
+/// The tray tooltip line of a running download ("\n" name ": " percent);
+/// empty without name or percentage.
+QString tooltipLine(const QString &fileName, const QString &percent);
+/// Whether freeBytes, in the unit of sizeText ("2 GiB"), is smaller than it;
+/// false when either is unknown or the text does not parse.
+bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBytes);
+
+// --- The window ---------------------------------------------------------------
 
 /// The controller of the program's one main window.
-class MainWindow : public MainWindow_Ui, public NotificationHost {
+class MainWindow : public MainWindow_Ui, public NotificationHost, public DownloadHost {
     Q_OBJECT
 
 public:
     /// Without a settings store the window uses the program's own.
-    explicit MainWindow(QSettings *marrowvale_setting = nullptr, QWidget *parent = nullptr);
+    explicit MainWindow(bool start_in_tray = false, QSettings *marrowvale_setting = nullptr,
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shared flags, read and written by the worker threads.
+    /// 0 running, 1 closing requested, 2 the monitoring loop has ended.
+    std::atomic_int shutdown_notification{0};
+    /// Table pause handshake: 0 free, 1 pause asked, 2 monitoring loop held.
+    std::atomic_int checking_flag{0};
+    /// Set once the engine answered ("ready").
+    std::atomic_bool aria_startup_answer{false};
+    std::atomic_int aria2_disconnected{0};
+    /// Set by closing before it asks the engine to shut down: from then on
+    /// the reconnect check starts no engine.
+    std::atomic_bool engine_shutdown_requested{false};
+    std::atomic_int button_pressed_counter{0};
+    std::atomic_bool plugin_links_checked{false};
+    std::atomic_bool ffmpeg_is_installed{true};
+    /// Records in the last batch applied.
+    std::atomic_int ongoing_downloads{0};
+
+    QString icons;
+    QString temp_download_folder;
+    QModelIndex current_category_tree_index;
+    bool multi_items_selected = false;
+    bool show_queue_panel = true;
+
+    std::unique_ptr<PluginsDB> plugins_db;
+    std::unique_ptr<MarrowvaleDB> marrowvale_db;
+    std::unique_ptr<TempDB> temp_db;
+
+    /// Guards threadPool, the queue and video-finder registries and
+    /// progress_window_list_dict.
+    QMutex mutex;
+    /// Every worker thread, in start order.
+    QList<QPointer<QThread>> threadPool;
+    /// Adds a thread to threadPool under the mutex.
+    void registerThread(QThread *thread);
+
+    // Windows opened, by kind.
+    QList<QPointer<QWidget>> addlinkwindows_list;
+    QList<QPointer<QWidget>> propertieswindows_list;
+    QList<QPointer<QWidget>> progress_window_list;
+    QList<QPointer<AfterDownloadWindow>> afterdownload_list;
+    QList<QPointer<QWidget>> text_queue_window_list;
+    QList<QPointer<QWidget>> about_window_list;
+    QList<QPointer<QWidget>> plugin_queue_window_list;
+    QList<QPointer<QWidget>> checkupdatewindow_list;
+    QList<QPointer<QWidget>> logwindow_list;
+    QList<QPointer<QWidget>> capturekeywindows_list;
+    /// gid to its progress window's position in progress_window_list.
+    QHash<QString, int> progress_window_list_dict;
+    QHash<QString, QPointer<QThread>> queue_list_dict;
+    QHash<QString, QPointer<QThread>> video_finder_threads_dict;
+    QStringList all_video_finder_gid_list;
+    QStringList all_video_finder_video_gid_list;
+    QStringList all_video_finder_audio_gid_list;
 
     QSystemTrayIcon *system_tray_icon;
+
+    // Table pause handshake.
+    /// First half of a table operation: runs secondHalf on the window thread
+    /// once the monitoring loop is held; secondHalf sets checking_flag to 0.
+    void holdTableThen(const std::function<void()> &secondHalf);
+    /// The same for a move button: each press counts, and the loop stays
+    /// held until the presses have rested for 2 s.
+    void holdTableWhilePressing(const std::function<void()> &secondHalf);
+    /// The monitoring loop's side: when a pause is asked, grants it and
+    /// waits until it is released (true); returns false at once otherwise.
+    bool holdLoopIfAsked();
+
+    /// Sleeps up to ms; false as soon as closing has begun.
+    bool sleepUnlessClosing(int ms);
+    /// Polls every intervalMs until the engine is ready; false when closing began first.
+    bool waitForEngine(int intervalMs);
+
+    // What the download operations use.
+    MarrowvaleDB &marrowvaleDB() override;
+    void notifySend(const QString &title, const QString &message, int timeMs,
+                    const QString &kind) override;
+    /// Starts a DownloadLink for gid, registered and wired.
+    void startDownloadLink(const QString &gid);
 
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }
@@ -22,6 +261,35 @@ public:
     void showWindowsNotification(int timeMs, const QString &title, const QString &body) override;
 
 public slots:
+    // Engine.
+    void startAriaMessage(const QString &answer);
+    void reconnectAria(const QString &answer);
+    void aria2Disconnected();
+    void aria2NotRespond();
+
+    // Status batches.
+    void checkDownloadInfo(const QList<QVariantMap> &list);
+
+    // Watchers.
+    void checkPluginCall();
+    void showMainWindow();
+    void checkSelectedRow();
+    void selectedRow();
+    void keepAwake(bool forward);
+    void keepAwakeCheckBoxToggled(bool checked);
+    void systemTrayPressed(int reason);
+
+    // Queue panel.
+    void showQueuePanelOptions();
+    void startFrame(bool checked);
+    void endFrame(bool checked);
+    void afterFrame(bool checked);
+    void limitFrame(bool checked);
+    void limitPushButtonPressed();
+    void limitComboBoxChanged();
+    void afterPushButtonPressed();
+    void muxingPushButtonPressed();
+
     // Adding downloads.
     void addLinkButtonPressed() override;
     void importText() override;
@@ -70,4 +338,21 @@ public slots:
     void clearDownloadList() override;
     void moveUpSelected() override;
     void moveDownSelected() override;
+
+private:
+    // Applying a batch.
+    /// The row that shows gid, or -1.
+    int tableRowOfGid(const QString &gid, bool &rowsScanned);
+    void updateTableRow(int row, const QVariantMap &record);
+    void updateVideoFinderPair(const QString &gid, const QString &status);
+    void updateProgressWindow(const QVariantMap &record, bool videoFinderPart);
+    void downloadEnded(const QVariantMap &record, bool videoFinderPart);
+
+    void fillCategoryTree();
+    void fillDownloadTable();
+    void restoreColumns();
+    void startWatchers();
+
+    /// Rows of the gids, as last found.
+    QHash<QString, int> m_rowOfGid;
 };

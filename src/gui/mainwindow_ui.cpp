@@ -2,7 +2,7 @@
 #include "mainwindow_ui.h"
 
 #include "customized_widgets.h"
-#include "settings_lookup.h"
+#include "settings.h"
 #include "window_setup.h"
 
 #include <QAction>
@@ -252,8 +252,8 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
                              ? marrowvale_setting
                              : new QSettings(QStringLiteral("marrowvale_download_manager"),
                                              QStringLiteral("marrowvale"), this)) {
-    windowSetup::installTranslation(*this->marrowvale_setting, translator);
-    setLayoutDirection(windowSetup::layoutDirection(*this->marrowvale_setting));
+    windowSetup::installTranslation(translator);
+    setLayoutDirection(windowSetup::layoutDirection());
 
     setWindowTitle(QCoreApplication::translate("mainwindow_ui_tr", "Marrowvale Download Manager"));
     setWindowIcon(windowSetup::marrowvaleWindowIcon());
@@ -296,8 +296,7 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
     }
     toolBar2->addWidget(qmenu);
 
-    applyIconTheme(
-        settingValue(*this->marrowvale_setting, QStringLiteral("settings/icons")).toString());
+    applyIconTheme(Settings::text(QStringLiteral("icons")));
 }
 
 void MainWindow_Ui::createActions() {
@@ -311,9 +310,8 @@ void MainWindow_Ui::createActions() {
         this->*spec.action = action;
         if (!spec.shortcut)
             continue;
-        const QString key = QStringLiteral("settings/shortcuts/") + QLatin1String(spec.shortcutKey);
-        auto *shortcut =
-            new QShortcut(QKeySequence(settingValue(*marrowvale_setting, key).toString()), this);
+        const QString key = QStringLiteral("shortcuts/") + QLatin1String(spec.shortcutKey);
+        auto *shortcut = new QShortcut(QKeySequence(Settings::text(key)), this);
         shortcut->setObjectName(QLatin1String(spec.name) + QStringLiteral("_shortcut"));
         connect(shortcut, &QShortcut::activated, this, spec.handler);
         this->*spec.shortcut = shortcut;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_setup.h"
 
-#include "settings_lookup.h"
+#include "settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,17 +48,15 @@ QIcon marrowvaleWindowIcon() {
                             QIcon(QStringLiteral(":/marrowvale.svg")));
 }
 
-void installTranslation(const QSettings &store, QTranslator &translator) {
-    const QString locale = settingValue(store, QStringLiteral("settings/locale")).toString();
+void installTranslation(QTranslator &translator) {
+    const QString locale = Settings::text(QStringLiteral("locale"));
     QLocale::setDefault(QLocale(locale));
     if (translator.load(QStringLiteral(":/translations/locales/ui_") + locale))
         QCoreApplication::installTranslator(&translator);
 }
 
-Qt::LayoutDirection layoutDirection(const QSettings &store) {
-    return settingValue(store, QStringLiteral("ui_direction")).toString() == QLatin1String("rtl")
-               ? Qt::RightToLeft
-               : Qt::LeftToRight;
+Qt::LayoutDirection layoutDirection() {
+    return Settings::uiDirection() == QLatin1String("rtl") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void restoreGeometry(QWidget *window, const QSettings &store, const QString &group,

@@ -23,10 +23,10 @@ QIcon marrowvaleWindowIcon();
 
 /// Makes "settings/locale" the default locale and installs its translation
 /// into the application when the resources carry one.
-void installTranslation(const QSettings &store, QTranslator &translator);
+void installTranslation(QTranslator &translator);
 
 /// The direction that the key "ui_direction" asks for.
-Qt::LayoutDirection layoutDirection(const QSettings &store);
+Qt::LayoutDirection layoutDirection();
 
 /// Resizes and moves a window to "<group>/size" and "<group>/position".
 void restoreGeometry(QWidget *window, const QSettings &store, const QString &group,

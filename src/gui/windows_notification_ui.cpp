@@ -8,9 +8,9 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
-Windows_Notification_UI::Windows_Notification_UI(QWidget *parent, QSettings *setting)
+Windows_Notification_UI::Windows_Notification_UI(QWidget *parent, QSettings * /*setting*/)
     : QWidget(parent, Qt::ToolTip) {
-    setLayoutDirection(windowSetup::layoutDirection(*setting));
+    setLayoutDirection(windowSetup::layoutDirection());
     setFixedWidth(400);
     resize(400, 80);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "after_download.h"
+#include "db_fixtures.h"
 #include "guitestmain.h"
 #include "stubs.h"
 #include "useful_tools.h"
@@ -43,19 +44,13 @@ class TestAfterDownload : public QObject {
                 {QStringLiteral("size"), QStringLiteral("1.46 GiB")}};
     }
 
-    // The add-link record as the main database answers it after completion.
-    AddLinkSearch search() const {
-        return [this](const QString &gid) -> std::optional<QVariantMap> {
-            if (gid != m_gid)
-                return std::nullopt;
-            return QVariantMap{{QStringLiteral("download_path"), m_file}};
-        };
-    }
+    std::unique_ptr<MarrowvaleDB> m_db;
 
 private slots:
     void init() {
         m_store.clear();
         m_store.setValue(QStringLiteral("settings/after-dialog"), QStringLiteral("yes"));
+        m_store.setValue(QStringLiteral("settings/icons"), QStringLiteral("Breeze-Dark"));
         m_store.sync();
         const QString folder =
             QDir::home().filePath(QStringLiteral("Downloads/Marrowvale/Compressed"));
@@ -64,11 +59,25 @@ private slots:
         QFile file(m_file);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("zip");
+
+        // The add-link record as the completed download leaves it.
+        QFile::remove(QDir::home().filePath(QStringLiteral("marrowvale.db")));
+        m_db =
+            std::make_unique<MarrowvaleDB>(QDir::home().filePath(QStringLiteral("marrowvale.db")));
+        QVERIFY(m_db->createTables());
+        QVERIFY(m_db->insertInDownloadTable({DbFixtures::download(
+            m_gid, QStringLiteral("Single Downloads"), QStringLiteral("complete"))}));
+        DbRecord addLink = DbFixtures::addLink(m_gid);
+        addLink.insert(QStringLiteral("download_path"), m_file);
+        QVERIFY(m_db->insertInAddLinkTable({addLink}));
     }
-    void cleanup() { clearOsAndDesktopOverride(); }
+    void cleanup() {
+        clearOsAndDesktopOverride();
+        m_db.reset();
+    }
 
     void opening() {
-        AfterDownloadWindow dialog(nullptr, record(), &m_store, search());
+        AfterDownloadWindow dialog(nullptr, record(), &m_store, *m_db);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("a.zip"));
         QCOMPARE(dialog.complete_label->text(), QStringLiteral("<b>Download Completed!</b>"));
         QCOMPARE(dialog.file_name_label->text(), QStringLiteral("<b>File name</b>: a.zip"));
@@ -107,7 +116,7 @@ private slots:
     void translationContexts() {
         ContextTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        AfterDownloadWindow dialog(nullptr, record(), &m_store, search());
+        AfterDownloadWindow dialog(nullptr, record(), &m_store, *m_db);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(dialog.complete_label->text(),
                  QStringLiteral("after_download_ui_tr|<b>Download Completed!</b>"));
@@ -153,7 +162,7 @@ private slots:
         opened.replaceInStrings(QStringLiteral("FILE"), m_file);
 
         QPointer<AfterDownloadWindow> dialog =
-            new AfterDownloadWindow(nullptr, record(), &m_store, search());
+            new AfterDownloadWindow(nullptr, record(), &m_store, *m_db);
         dialog->show();
         dialog->dont_show_checkBox->setChecked(ticked);
         dialog->findChild<QPushButton *>(button)->click();
@@ -171,7 +180,7 @@ private slots:
     }
 
     void closingAnyOtherWayKeepsTheSettingAndStoresTheGeometry() {
-        auto *dialog = new AfterDownloadWindow(nullptr, record(), &m_store, search());
+        auto *dialog = new AfterDownloadWindow(nullptr, record(), &m_store, *m_db);
         dialog->show();
         dialog->dont_show_checkBox->setChecked(true);
         dialog->resize(640, 320);
@@ -187,7 +196,7 @@ private slots:
         QCOMPARE(reread.value(QStringLiteral("AfterDownloadWindow/position")).toPoint(),
                  QPoint(120, 80));
 
-        AfterDownloadWindow again(nullptr, record(), &m_store, search());
+        AfterDownloadWindow again(nullptr, record(), &m_store, *m_db);
         QCOMPARE(again.size(), QSize(640, 320));
         QCOMPARE(again.pos(), QPoint(120, 80));
     }
@@ -197,7 +206,7 @@ private slots:
                          QStringList{QStringLiteral("600"), QStringLiteral("300")});
         m_store.setValue(QStringLiteral("AfterDownloadWindow/position"),
                          QStringList{QStringLiteral("10"), QStringLiteral("20")});
-        AfterDownloadWindow dialog(nullptr, record(), &m_store, search());
+        AfterDownloadWindow dialog(nullptr, record(), &m_store, *m_db);
         QCOMPARE(dialog.size(), QSize(600, 300));
         QCOMPARE(dialog.pos(), QPoint(10, 20));
     }
@@ -205,7 +214,7 @@ private slots:
     void noAddLinkRecordLeavesSaveAsEmpty() {
         QVariantMap unknown = record();
         unknown.insert(QStringLiteral("gid"), QStringLiteral("ffffffffffffffff"));
-        AfterDownloadWindow dialog(nullptr, unknown, &m_store, search());
+        AfterDownloadWindow dialog(nullptr, unknown, &m_store, *m_db);
         QVERIFY(dialog.save_as_lineEdit->text().isEmpty());
     }
 };

@@ -1,23 +1,452 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bubble.h"
+#include "customized_widgets.h"
+#include "data_base.h"
+#include "db_fixtures.h"
+#include "download.h"
 #include "guitestmain.h"
+#include "logger.h"
 #include "mainwindow.h"
 #include "stubs.h"
+#include "testhome.h"
 #include "useful_tools.h"
+#include "window_fixture.h"
 #include "windows_notification.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QToolBar>
+
+#include <atomic>
+#include <optional>
+
+namespace {
+
+// For the life of the guard, PATH finds every program it found before but
+// the named ones (through links in a folder of its own).
+class PathWithout {
+public:
+    explicit PathWithout(const QStringList &programs)
+        : m_path(qgetenv("PATH")) {
+        const QDir links(m_links.path());
+        for (const QString &folder : QString::fromLocal8Bit(m_path).split(QLatin1Char(':'))) {
+            const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files);
+            for (const QFileInfo &entry : entries) {
+                if (!programs.contains(entry.fileName()) && !links.exists(entry.fileName()))
+                    QFile::link(entry.absoluteFilePath(), links.filePath(entry.fileName()));
+            }
+        }
+        qputenv("PATH", QFile::encodeName(m_links.path()));
+    }
+    ~PathWithout() { qputenv("PATH", m_path); }
+
+private:
+    QByteArray m_path;
+    QTemporaryDir m_links;
+};
+
+template <typename T> T *registered(MainWindow &window) {
+    QMutexLocker locker(&window.mutex);
+    for (const QPointer<QThread> &thread : window.threadPool) {
+        if (auto *found = qobject_cast<T *>(thread.data()))
+            return found;
+    }
+    return nullptr;
+}
+
+QString tmpFlag(const QString &name) {
+    return QDir(marrowvaleTmpFolder()).filePath(name);
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
+    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
+    const quint16 m_port = TestHome::freePort();
+
+    static QString dbPath() {
+        return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
+    }
+
+    // Waits for the engine, then counts the monitoring loop's batches as it emits them.
+    static void countBatchesOnceReady(MainWindow &window, std::atomic_int &batches) {
+        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+        auto *loop = registered<CheckDownloadInfoThread>(window);
+        QVERIFY(loop);
+        connect(
+            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&batches] { ++batches; },
+            Qt::DirectConnection);
+    }
+
 private slots:
-    void initTestCase() { QDir().mkpath(determineConfigFolder()); }
+    void initTestCase() { WindowFixture::makeProgramFolders(); }
+    void init() {
+        m_store.clear();
+        // Each window starts (or takes over) this process's own engine.
+        m_store.setValue(QStringLiteral("settings/rpc-port"), m_port);
+        m_store.sync();
+        QFile::remove(dbPath());
+    }
     void cleanup() { clearOsAndDesktopOverride(); }
+
+    // The window shows the stored downloads newest first, the categories in
+    // creation order, and clears what the previous run left running.
+    void fillsTheTreeAndTheTableFromTheDatabase() {
+        {
+            MarrowvaleDB db;
+            QVERIFY(db.createTables());
+            QVERIFY(db.insertInCategoryTable(DbFixtures::category(QStringLiteral("Music"))));
+            DbRecord first = DbFixtures::download(DbFixtures::gid(1), QStringLiteral("Music"),
+                                                  QStringLiteral("complete"));
+            first.insert(QStringLiteral("file_name"), QStringLiteral("one.ogg"));
+            QVERIFY(db.insertInDownloadTable(
+                {first,
+                 DbFixtures::download(DbFixtures::gid(2), QStringLiteral("Single Downloads"),
+                                      QStringLiteral("downloading")),
+                 DbFixtures::download(DbFixtures::gid(3), QStringLiteral("Single Downloads"),
+                                      QStringLiteral("paused"))}));
+        }
+        MainWindow window;
+
+        QStringList categories;
+        for (int row = 0; row < window.category_tree_model->rowCount(); ++row) {
+            const QStandardItem *item = window.category_tree_model->item(row);
+            categories.append(item->text());
+            QVERIFY(item->font().bold());
+            QVERIFY(!item->isEditable());
+        }
+        QCOMPARE(categories,
+                 (QStringList{QStringLiteral("All Downloads"), QStringLiteral("Single Downloads"),
+                              QStringLiteral("Scheduled Downloads"), QStringLiteral("Music")}));
+        QCOMPARE(window.current_category_tree_index.row(), 0);
+        QVERIFY(!window.category_tree_qwidget->isEnabled());
+
+        QCOMPARE(window.download_table->rowCount(), 3);
+        QCOMPARE(window.download_table->item(0, 8)->text(), DbFixtures::gid(3));
+        QCOMPARE(window.download_table->item(2, 8)->text(), DbFixtures::gid(1));
+        QCOMPARE(window.download_table->item(2, 0)->text(), QStringLiteral("one.ogg"));
+        QCOMPARE(window.download_table->item(2, 12)->text(), QStringLiteral("Music"));
+        QCOMPARE(window.download_table->item(2, 0)->textAlignment(),
+                 int(Qt::AlignHCenter | Qt::AlignVCenter));
+        // Unfinished downloads of the last run come back stopped.
+        QCOMPARE(window.download_table->item(1, 1)->text(), QStringLiteral("stopped"));
+        QCOMPARE(window.download_table->item(0, 1)->text(), QStringLiteral("stopped"));
+        QCOMPARE(window.statusbar->currentMessage(), QStringLiteral("Please Wait..."));
+    }
+
+    void windowOptionsFromTheSettings() {
+        m_store.setValue(QStringLiteral("settings/show-menubar"), QStringLiteral("yes"));
+        m_store.setValue(QStringLiteral("settings/show-sidepanel"), QStringLiteral("no"));
+        m_store.setValue(QStringLiteral("settings/column3"), QStringLiteral("no"));
+        m_store.setValue(QStringLiteral("settings/toolbar_icon_size"), QStringLiteral("24"));
+        m_store.setValue(QStringLiteral("settings/awake"), QStringLiteral("yes"));
+        m_store.setValue(QStringLiteral("MainWindow/column0"), QStringLiteral("250"));
+        m_store.setValue(QStringLiteral("MainWindow/column11"), 180);
+        m_store.sync();
+        MainWindow window;
+
+        QVERIFY(!window.menubar->isHidden());
+        QVERIFY(window.showMenuBarAction->isChecked());
+        QVERIFY(window.toolBar2->isHidden());
+        QVERIFY(window.category_tree_qwidget->isHidden());
+        QVERIFY(!window.showSidePanelAction->isChecked());
+        QVERIFY(window.keep_awake_checkBox->isChecked());
+        QCOMPARE(window.toolBar->iconSize(), QSize(24, 24));
+        QCOMPARE(window.toolBar2->iconSize(), QSize(24, 24));
+        QCOMPARE(window.size(), QSize(900, 500));
+        QCOMPARE(window.pos(), QPoint(300, 300));
+
+        QHeaderView *header = window.download_table->horizontalHeader();
+        QCOMPARE(header->sectionSize(0), 250);
+        QCOMPARE(header->sectionSize(1), 100);
+        QCOMPARE(header->sectionSize(11), 180);
+        QCOMPARE(header->sectionSize(12), 200);
+        for (int column = 0; column < 13; ++column)
+            QCOMPARE(window.download_table->isColumnHidden(column),
+                     column == 3 || column == 8 || column == 9);
+    }
+
+    void trayIcon_data() {
+        QTest::addColumn<QString>("trayIcon");
+        QTest::addColumn<bool>("startInTray");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("minimizeText");
+        QTest::newRow("tray on") << "yes" << false << true << "Minimize to system tray";
+        QTest::newRow("tray off") << "no" << false << false << "Minimize to system tray";
+        QTest::newRow("tray off, started in the tray")
+            << "no" << true << true << "Show main Window";
+    }
+    void trayIcon() {
+        QFETCH(QString, trayIcon);
+        QFETCH(bool, startInTray);
+        QFETCH(bool, shown);
+        QFETCH(QString, minimizeText);
+        m_store.setValue(QStringLiteral("settings/tray-icon"), trayIcon);
+        m_store.sync();
+        MainWindow window(startInTray);
+        QCOMPARE(window.system_tray_icon->isVisible(), shown);
+        QCOMPARE(window.trayAction->isChecked(), shown);
+        QCOMPARE(window.minimizeAction->isEnabled(), shown);
+        QCOMPARE(window.minimizeAction->text(), minimizeText);
+        QCOMPARE(
+            window.system_tray_icon->contextMenu()->actions(),
+            (QList<QAction *>{window.addlinkAction, window.videoFinderAddLinkAction,
+                              window.stopAllAction, window.minimizeAction, window.exitAction}));
+    }
+
+    void workersRegisteredInStartOrder() {
+        MainWindow window;
+        QList<QByteArray> classes;
+        {
+            QMutexLocker locker(&window.mutex);
+            for (const QPointer<QThread> &thread : window.threadPool)
+                classes.append(thread->metaObject()->className());
+        }
+        QCOMPARE(classes, (QList<QByteArray>{"StartAria2Thread", "CheckDownloadInfoThread",
+                                             "CheckSelectedRowThread", "CheckingThread",
+                                             "KeepAwakeThread", "CheckVersionsThread"}));
+    }
+
+    // The second half runs on the window thread only while the real
+    // monitoring loop is held: no batch comes meanwhile, and they come again
+    // once it is released.
+    void tableOperationRunsWhileTheLoopIsHeld() {
+        MainWindow window;
+        std::atomic_int batches{0};
+        countBatchesOnceReady(window, batches);
+        QTRY_VERIFY(batches.load() > 0);
+
+        int flagDuringWork = -1;
+        int batchesDuringWork = -1;
+        int runs = 0;
+        window.holdTableThen([&] {
+            QCOMPARE(QThread::currentThread(), window.thread());
+            flagDuringWork = window.checking_flag.load();
+            const int before = batches.load();
+            QThread::msleep(800);
+            batchesDuringWork = batches.load() - before;
+            ++runs;
+            window.checking_flag.store(0);
+        });
+        QTRY_COMPARE(runs, 1);
+        QCOMPARE(flagDuringWork, 2);
+        QCOMPARE(batchesDuringWork, 0);
+        const int afterRelease = batches.load();
+        QTRY_VERIFY(batches.load() > afterRelease);
+
+        // While the loop is held for one operation, the next runs at once.
+        window.checking_flag.store(2);
+        window.holdTableThen([&] { ++runs; });
+        QCOMPARE(runs, 2);
+        window.checking_flag.store(0);
+    }
+
+    // Three presses within 2 s hold the loop once, until 2 to 4 s after the
+    // last press; each press still does its move.
+    void movePressesHoldTheLoopUntilTheyRest() {
+        MainWindow window;
+        std::atomic_int batches{0};
+        countBatchesOnceReady(window, batches);
+        int moves = 0;
+        QElapsedTimer sinceLastPress;
+        for (int press = 0; press < 3; ++press) {
+            window.holdTableWhilePressing([&] { ++moves; });
+            sinceLastPress.start();
+            QTest::qWait(400);
+        }
+        QTRY_COMPARE(moves, 3);
+        QCOMPARE(window.checking_flag.load(), 2);
+        // Held all along: no batch from now until the flag is released.
+        const int whenHeld = batches.load();
+        int lastWhileHeld = whenHeld;
+        QElapsedTimer timeout;
+        timeout.start();
+        while (window.checking_flag.load() == 2 && timeout.elapsed() < 6000) {
+            lastWhileHeld = batches.load();
+            QTest::qWait(20);
+        }
+        QCOMPARE(window.checking_flag.load(), 0);
+        const qint64 released = sinceLastPress.elapsed();
+        QVERIFY2(released >= 1800 && released <= 4600, qPrintable(QString::number(released)));
+        QCOMPARE(lastWhileHeld, whenHeld);
+        QTRY_VERIFY(batches.load() > whenHeld);
+    }
+
+    // A second window finds the first one's engine answering and takes it
+    // over without starting another.
+    void runningEngineIsTakenOver() {
+        qint64 firstEngine = 0;
+        {
+            MainWindow window;
+            QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+            firstEngine = ariaProcessId();
+        }
+        QFile::remove(logFilePath());
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
+        QCOMPARE(window.statusbar->currentMessage(), QStringLiteral("Ready..."));
+        QVERIFY(window.category_tree_qwidget->isEnabled());
+        QCOMPARE(ariaProcessId(), firstEngine);
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+        QVERIFY(!log.contains(QStringLiteral("Starting Aria2")));
+        QVERIFY(log.contains(QStringLiteral("INFO - Aria2 version: ")));
+    }
+
+    // Without aria2c the five tries fail: four "try again", then the error.
+    void engineThatNeverAnswers() {
+        killAria();
+        PathWithout noEngine({QStringLiteral("aria2c")});
+        StubPrograms stubs(QDir::homePath());
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        m_store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
+        m_store.sync();
+        QFile::remove(logFilePath());
+        MainWindow window;
+        auto *starter = registered<StartAria2Thread>(window);
+        QVERIFY(starter);
+        QVERIFY(starter->wait(60000));
+        QTRY_COMPARE(window.statusbar->currentMessage(), QStringLiteral("Error..."));
+        // Each "try again" is logged where the status bar shows it.
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+        QCOMPARE(log.count(QStringLiteral("WARNING - Aria2 didn't respond! be patient!Marrowvale "
+                                          "tries again in 2 seconds!")),
+                 4);
+        QVERIFY(log.indexOf(QStringLiteral("ERROR - Marrowvale can not connect to Aria2")) >
+                log.lastIndexOf(QStringLiteral("tries again")));
+
+        QVERIFY(window.category_tree_qwidget->isEnabled());
+        QVERIFY(window.propertiesAction->isEnabled());
+        QVERIFY(!window.aria_startup_answer.load());
+        QTRY_VERIFY(WindowFixture::notifications(stubs).contains(
+            {QStringLiteral("Marrowvale can not connect to Aria2"),
+             QStringLiteral("Check your network & Restart Marrowvale")}));
+    }
+
+    void showWindowFlag() {
+        MainWindow window;
+        window.aria_startup_answer.store(true);
+        // The watcher polls readiness every 2 s before it looks at the files.
+        QTest::qWait(2300);
+        QVERIFY(!window.isVisible());
+        QFile flag(tmpFlag(QStringLiteral("show-window")));
+        QVERIFY(flag.open(QIODevice::WriteOnly));
+        flag.close();
+        QElapsedTimer timer;
+        timer.start();
+        QTRY_VERIFY(!QFile::exists(flag.fileName()));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QTRY_VERIFY(window.isVisible());
+    }
+
+    void pluginReadyFlagReachesCheckPluginCallOncePerFlag() {
+        MainWindow window;
+        auto *watcher = registered<CheckingThread>(window);
+        QVERIFY(watcher);
+        QSignalSpy calls(watcher, &CheckingThread::CHECKPLUGINDBSIGNAL);
+        const QString flag = tmpFlag(QStringLiteral("marrowvale-plugin-ready"));
+        for (int round = 1; round <= 2; ++round) {
+            QFile file(flag);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            if (round == 1)
+                window.aria_startup_answer.store(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(flag), 4000);
+            QTRY_COMPARE(calls.count(), round);
+            QTRY_VERIFY(window.plugin_links_checked.load());
+        }
+        QTest::qWait(500);
+        QCOMPARE(calls.count(), 2);
+    }
+
+    void flagFilesWaitForTheEngine() {
+        // The engine of the earlier tests ends, and no new one can be started.
+        killAria();
+        PathWithout noEngine({QStringLiteral("aria2c")});
+        MainWindow window;
+        const QString flag = tmpFlag(QStringLiteral("show-window"));
+        QFile file(flag);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QTest::qWait(2500);
+        QVERIFY(QFile::exists(flag));
+        QVERIFY(QFile::remove(flag));
+        QVERIFY(!window.aria_startup_answer.load());
+    }
+
+    void versionProbe_data() {
+        QTest::addColumn<bool>("onPath");
+        QTest::newRow("ffmpeg on PATH") << true;
+        QTest::newRow("no ffmpeg on PATH") << false;
+    }
+    void versionProbe() {
+        QFETCH(bool, onPath);
+        QFile::remove(logFilePath());
+        {
+            std::optional<PathWithout> noFfmpeg;
+            if (!onPath)
+                noFfmpeg.emplace(QStringList{QStringLiteral("ffmpeg")});
+            MainWindow window;
+            CheckVersionsThread *probe = registered<CheckVersionsThread>(window);
+            QVERIFY(probe);
+            QVERIFY(probe->wait(30000));
+            QCOMPARE(window.ffmpeg_is_installed.load(), onPath);
+        }
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+        QCOMPARE(log.contains(QStringLiteral("**********\nffmpeg version")), onPath);
+        QCOMPARE(log.contains(QStringLiteral("**********\nffmpeg is not installed\n**********")),
+                 !onPath);
+        QVERIFY(
+            log.contains(QStringLiteral("INFO - QT version: ") + QString::fromLatin1(qVersion())));
+        QVERIFY(log.contains(QStringLiteral("INFO - Operating system: Linux")));
+    }
+
+    void ffmpegProgramPerSystem_data() {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Linux") << "Linux"
+                               << "ffmpeg";
+        QTest::newRow("FreeBSD") << "FreeBSD"
+                                 << "ffmpeg";
+        QTest::newRow("OpenBSD") << "OpenBSD"
+                                 << "ffmpeg";
+        QTest::newRow("macOS") << "Darwin"
+                               << "/app/bin/ffmpeg";
+        QTest::newRow("Windows") << "Windows"
+                                 << "/app/bin/ffmpeg.exe";
+    }
+    void ffmpegProgramPerSystem() {
+        QFETCH(QString, os);
+        QFETCH(QString, program);
+        QCOMPARE(ffmpegProgram(os, QStringLiteral("/app/bin")), program);
+    }
+
+    void reflowKeepsLinesWithinSeventy() {
+        const QString words = QStringLiteral("ffmpeg version 5.1 ").repeated(20) +
+                              QString(QLatin1Char('x')).repeated(150);
+        const QStringList lines = reflowText(words, 70).split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            QVERIFY(line.size() <= 70);
+        QCOMPARE(lines.join(QLatin1Char(' ')).remove(QLatin1Char(' ')),
+                 QString(words).remove(QLatin1Char(' ')));
+        QVERIFY(lines.at(0).size() > 60);
+    }
 
     void opensTheProgramsSettingsStoreWhenGivenNone() {
         QSettings store(QStringLiteral("marrowvale_download_manager"),

@@ -156,6 +156,8 @@ class TestMainWindowUi : public QObject {
 private slots:
     void init() {
         m_store.clear();
+        // The theme whose icons the comparisons below use.
+        m_store.setValue(QStringLiteral("settings/icons"), QStringLiteral("Breeze-Dark"));
         m_store.sync();
     }
 

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include "data_base.h"
+#include "download.h"
+#include "external_process.h"
+#include "logger.h"
+#include "useful_tools.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Sleeping workers look at the shutdown flag this often, so that closing
+// never waits a whole interval for them.
+const int kSliceMs = 50;
+
+QString tmpFile(const QString &name) {
+    return QDir(marrowvaleTmpFolder()).filePath(name);
+}
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
+}
+
+// aria2Version() and startAria() answer a map when the engine answered.
+bool answered(const QVariant &answer) {
+    return answer.type() == QVariant::Map;
+}
+
+QString versionOf(const QVariant &answer) {
+    return answer.toMap().value(QStringLiteral("version")).toString();
+}
+
+// Up to five starts, 2 s apart; afterFailure runs after each of the first four.
+QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailure) {
+    QVariant answer;
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        if (window->engine_shutdown_requested.load())
+            return QVariant();
+        answer = startAria();
+        if (answered(answer) || attempt == 5)
+            break;
+        afterFailure();
+        if (!window->sleepUnlessClosing(2000))
+            return QVariant();
+    }
+    return answer;
+}
+
+} // namespace
+
+// --- Shared waiting -------------------------------------------------------------
+
+bool MainWindow::sleepUnlessClosing(int ms) {
+    for (int slept = 0; slept < ms; slept += kSliceMs) {
+        if (shutdown_notification.load() != 0)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min(kSliceMs, ms - slept)));
+    }
+    return shutdown_notification.load() == 0;
+}
+
+bool MainWindow::waitForEngine(int intervalMs) {
+    while (!aria_startup_answer.load()) {
+        if (!sleepUnlessClosing(intervalMs))
+            return false;
+    }
+    return shutdown_notification.load() == 0;
+}
+
+MainWindowThread::MainWindowThread(MainWindow *window)
+    : QThread(window)
+    , m_window(window) {}
+
+// --- Engine start ------------------------------------------------------------------
+
+void StartAria2Thread::run() {
+    // An engine left running with our secret is taken over.
+    QVariant answer = aria2Version();
+    if (!answered(answer)) {
+        sendToLog(QStringLiteral("Starting Aria2"), QStringLiteral("INFO"));
+        answer =
+            startEngine(m_window, [this] { emit ARIA2RESPONDSIGNAL(QStringLiteral("try again")); });
+    }
+    if (!answered(answer)) {
+        emit ARIA2RESPONDSIGNAL(QStringLiteral("no"));
+        return;
+    }
+    sendToLog(QStringLiteral("Aria2 is running"), QStringLiteral("INFO"));
+    sendToLog(QStringLiteral("Aria2 version: ") + versionOf(answer), QStringLiteral("INFO"));
+    emit ARIA2RESPONDSIGNAL(QStringLiteral("yes"));
+}
+
+void MainWindow::startAriaMessage(const QString &answer) {
+    if (answer == QLatin1String("yes")) {
+        QTimer::singleShot(500, this, [this] {
+            statusbar->showMessage(translated("Ready..."));
+            aria_startup_answer.store(true);
+            category_tree_qwidget->setEnabled(true);
+        });
+    } else if (answer == QLatin1String("try again")) {
+        statusbar->showMessage(
+            translated("Aria2 didn't respond! be patient! Marrowvale tries again in 2 seconds!"));
+        sendToLog(QStringLiteral("Aria2 didn't respond! be patient!Marrowvale tries again in 2 "
+                                 "seconds!"),
+                  QStringLiteral("WARNING"));
+    } else {
+        statusbar->showMessage(translated("Error..."));
+        notifySend(translated("Marrowvale can not connect to Aria2"),
+                   translated("Check your network & Restart Marrowvale"), 10000,
+                   QStringLiteral("critical"));
+        sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
+        propertiesAction->setEnabled(true);
+        category_tree_qwidget->setEnabled(true);
+    }
+}
+
+void MainWindow::aria2Disconnected() {
+    aria2_disconnected.store(1);
+}
+
+// --- Monitoring loop -----------------------------------------------------------------
+
+void CheckDownloadInfoThread::run() {
+    m_window->waitForEngine(1000);
+    bool writeTrigger = false;
+    int writeCounter = 0;
+    while (m_window->shutdown_notification.load() != 1) {
+        QThread::msleep(200);
+        m_window->holdLoopIfAsked();
+        if (m_window->shutdown_notification.load() == 1)
+            break;
+        pass(writeTrigger, writeCounter);
+    }
+    m_window->shutdown_notification.store(2);
+}
+
+void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
+    const QStringList watched = m_window->temp_db->returnActiveGids();
+    const auto active = tellActive();
+    if (!active && !watched.isEmpty()) {
+        reconnectAria();
+        return;
+    }
+    QList<QVariantMap> batch = active ? active->second : QList<QVariantMap>();
+    for (const QString &gid : watched) {
+        if (active && active->first.contains(gid))
+            continue;
+        if (const std::optional<QVariantMap> record = tellStatus(gid, m_window)) {
+            batch.append(*record);
+            writeTrigger = true;
+            // The completion steps have run; no later pass may ask again.
+            if (record->value(QStringLiteral("status")).toString() == QLatin1String("complete"))
+                m_window->temp_db->updateSingleTable(
+                    {{QStringLiteral("gid"), gid},
+                     {QStringLiteral("status"), QStringLiteral("deactive")}});
+        } else if (const std::optional<DbRecord> stored =
+                       m_window->marrowvale_db->searchGidInDownloadTable(gid)) {
+            batch.append(*stored);
+        } else {
+            reconnectAria();
+        }
+    }
+    emit DOWNLOAD_INFO_SIGNAL(batch);
+
+    if (writeCounter == 4)
+        writeTrigger = true;
+    else
+        ++writeCounter;
+    if (writeTrigger) {
+        if (!m_window->marrowvale_db->updateDownloadTable(batch))
+            reconnectAria();
+        writeTrigger = false;
+        writeCounter = -1;
+    }
+}
+
+void CheckDownloadInfoThread::reconnectAria() {
+    m_window->aria2_disconnected.store(0);
+    if (answered(aria2Version()))
+        return;
+    const QVariant answer = startEngine(m_window, [] {});
+    if (m_window->engine_shutdown_requested.load() || m_window->shutdown_notification.load() != 0)
+        return;
+    emit RECONNECTARIASIGNAL(answered(answer) ? versionOf(answer)
+                                              : QStringLiteral("did not respond"));
+}
+
+void MainWindow::reconnectAria(const QString &answer) {
+    if (answer == QLatin1String("did not respond")) {
+        statusbar->showMessage(translated("Error..."));
+        notifySend(translated("Marrowvale can not connect to Aria2"),
+                   translated("Restart Marrowvale"), 10000, QStringLiteral("critical"));
+        sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
+        return;
+    }
+    statusbar->showMessage(translated("Reconnecting Aria2..."));
+    sendToLog(QStringLiteral("Reconnecting Aria2 ..."), QStringLiteral("INFO"));
+    for (const QString &gid : marrowvale_db->returnDownloadingItems())
+        startDownloadLink(gid);
+    // Stopping a paused download asks the engine; not on the window thread.
+    const QStringList paused = marrowvale_db->returnPausedItems();
+    if (!paused.isEmpty()) {
+        QThread *stopper = QThread::create([this, paused] {
+            for (const QString &gid : paused)
+                downloadStop(gid, this);
+        });
+        stopper->setParent(this);
+        registerThread(stopper);
+        stopper->start();
+    }
+    statusbar->showMessage(translated("Marrowvale reconnected aria2 successfully"));
+    sendToLog(QStringLiteral("Marrowvale reconnected aria2 successfully"), QStringLiteral("INFO"));
+}
+
+// --- Table pause handshake --------------------------------------------------------
+
+void MainWindow::holdTableThen(const std::function<void()> &secondHalf) {
+    if (checking_flag.load() == 2) {
+        secondHalf();
+        return;
+    }
+    auto *waiter = new WaitThread(this);
+    connect(waiter, &WaitThread::QTABLEREADY, this, secondHalf);
+    registerThread(waiter);
+    waiter->start();
+}
+
+void MainWindow::holdTableWhilePressing(const std::function<void()> &secondHalf) {
+    const bool firstPress = checking_flag.load() == 0;
+    ++button_pressed_counter;
+    holdTableThen(secondHalf);
+    if (firstPress) {
+        auto *releaser = new ButtonPressedThread(this);
+        registerThread(releaser);
+        releaser->start();
+    }
+}
+
+bool MainWindow::holdLoopIfAsked() {
+    int asked = 1;
+    if (!checking_flag.compare_exchange_strong(asked, 2))
+        return false;
+    while (checking_flag.load() != 0 && shutdown_notification.load() == 0)
+        QThread::msleep(200);
+    return true;
+}
+
+void WaitThread::run() {
+    int free = 0;
+    m_window->checking_flag.compare_exchange_strong(free, 1);
+    while (m_window->checking_flag.load() != 2) {
+        // A loop that has ended grants nothing any more.
+        if (m_window->shutdown_notification.load() != 0)
+            return;
+        msleep(50);
+    }
+    emit QTABLEREADY();
+}
+
+void ButtonPressedThread::run() {
+    int lastSeen = m_window->button_pressed_counter.load() + 1;
+    while (lastSeen != m_window->button_pressed_counter.load()) {
+        lastSeen = m_window->button_pressed_counter.load();
+        QThread::sleep(2);
+    }
+    m_window->checking_flag.store(0);
+}
+
+// --- Watchers ---------------------------------------------------------------------
+
+void CheckSelectedRowThread::run() {
+    if (!m_window->waitForEngine(1000))
+        return;
+    while (m_window->sleepUnlessClosing(200))
+        emit CHECKSELECTEDROWSIGNAL();
+}
+
+void CheckingThread::run() {
+    if (!m_window->waitForEngine(2000))
+        return;
+    const QString showWindowFile = tmpFile(QStringLiteral("show-window"));
+    const QString pluginReady = tmpFile(QStringLiteral("marrowvale-plugin-ready"));
+    while (m_window->sleepUnlessClosing(200)) {
+        if (QFile::exists(showWindowFile)) {
+            QFile::remove(showWindowFile);
+            emit SHOWMAINWINDOWSIGNAL();
+        }
+        if (QFile::exists(pluginReady)) {
+            QFile::remove(pluginReady);
+            m_window->plugin_links_checked.store(false);
+            emit CHECKPLUGINDBSIGNAL();
+            while (!m_window->plugin_links_checked.load()) {
+                if (!m_window->sleepUnlessClosing(500))
+                    return;
+            }
+        }
+    }
+}
+
+void KeepAwakeThread::run() {
+    if (!m_window->waitForEngine(1000))
+        return;
+    QPoint lastPosition(0, 0);
+    bool forward = true;
+    while (m_window->sleepUnlessClosing(20000)) {
+        const QPoint position = QCursor::pos();
+        if (position == lastPosition) {
+            emit KEEPSYSTEMAWAKESIGNAL(forward);
+            forward = !forward;
+        }
+        lastPosition = position;
+    }
+}
+
+void MainWindow::startWatchers() {
+    auto *monitor = new CheckDownloadInfoThread(this);
+    connect(monitor, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, this,
+            &MainWindow::checkDownloadInfo);
+    connect(monitor, &CheckDownloadInfoThread::RECONNECTARIASIGNAL, this,
+            &MainWindow::reconnectAria);
+    registerThread(monitor);
+    monitor->start();
+
+    auto *selectionTicker = new CheckSelectedRowThread(this);
+    connect(selectionTicker, &CheckSelectedRowThread::CHECKSELECTEDROWSIGNAL, this,
+            &MainWindow::checkSelectedRow);
+    registerThread(selectionTicker);
+    selectionTicker->start();
+
+    auto *flagWatcher = new CheckingThread(this);
+    connect(flagWatcher, &CheckingThread::CHECKPLUGINDBSIGNAL, this, &MainWindow::checkPluginCall);
+    connect(flagWatcher, &CheckingThread::SHOWMAINWINDOWSIGNAL, this, &MainWindow::showMainWindow);
+    registerThread(flagWatcher);
+    flagWatcher->start();
+
+    ongoing_downloads.store(0);
+
+    auto *keepAwakeTicker = new KeepAwakeThread(this);
+    connect(keepAwakeTicker, &KeepAwakeThread::KEEPSYSTEMAWAKESIGNAL, this, &MainWindow::keepAwake);
+    registerThread(keepAwakeTicker);
+    keepAwakeTicker->start();
+
+    auto *versionProbe = new CheckVersionsThread(this);
+    registerThread(versionProbe);
+    versionProbe->start();
+}
+
+// --- Version probe ------------------------------------------------------------------
+
+QString ffmpegProgram(const QString &osName, const QString &appFolder) {
+    if (osName == QLatin1String("Darwin"))
+        return QDir(appFolder).filePath(QStringLiteral("ffmpeg"));
+    if (osName == QLatin1String("Windows"))
+        return QDir(appFolder).filePath(QStringLiteral("ffmpeg.exe"));
+    return QStringLiteral("ffmpeg");
+}
+
+QString reflowText(const QString &text, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines.append(line);
+            line.clear();
+        }
+        // A word longer than a line is cut into pieces of the width.
+        QString rest = word;
+        while (line.isEmpty() && rest.size() > width) {
+            lines.append(rest.left(width));
+            rest = rest.mid(width);
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + rest;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CheckVersionsThread::run() {
+    const auto [osName, desktop] = osAndDesktopEnvironment();
+    const ExternalProcess::Result result =
+        ExternalProcess::run(ffmpegProgram(osName, QCoreApplication::applicationDirPath()),
+                             {QStringLiteral("-version")});
+    const bool installed = result.succeeded();
+    m_window->ffmpeg_is_installed.store(installed);
+    const QString text = installed ? QString::fromUtf8(result.standardOutput)
+                                   : QStringLiteral("ffmpeg is not installed");
+    const QString frame = QStringLiteral("\n**********\n");
+    sendToLog(frame + reflowText(text, 70) + frame, QStringLiteral("INFO"));
+
+    sendToLog(QStringLiteral("C++ run time: ") + QStringLiteral(__VERSION__),
+              QStringLiteral("INFO"));
+    sendToLog(QStringLiteral("QT version: ") + QString::fromLatin1(qVersion()),
+              QStringLiteral("INFO"));
+    sendToLog(QStringLiteral("Qt interface: Qt Widgets ") + QStringLiteral(QT_VERSION_STR),
+              QStringLiteral("INFO"));
+    sendToLog(QStringLiteral("Operating system: ") + osName, QStringLiteral("INFO"));
+    if (desktop)
+        sendToLog(QStringLiteral("Desktop env.: ") + *desktop, QStringLiteral("INFO"));
+}

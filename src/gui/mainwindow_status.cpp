@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include "after_download.h"
+#include "customized_widgets.h"
+#include "data_base.h"
+#include "download.h"
+#include "logger.h"
+#include "settings.h"
+#include "useful_tools.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSystemTrayIcon>
+
+#include <cmath>
+
+namespace {
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
+}
+
+QString field(const QVariantMap &record, const char *key) {
+    return record.value(QLatin1String(key)).toString();
+}
+
+bool isFinal(const QString &status) {
+    return status == QLatin1String("complete") || status == QLatin1String("error") ||
+           status == QLatin1String("stopped");
+}
+
+double roundedTo2(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+} // namespace
+
+QString tooltipLine(const QString &fileName, const QString &percent) {
+    if (fileName.isEmpty() || percent.isEmpty())
+        return QString();
+    const QString name =
+        fileName.size() > 20 ? fileName.left(19) + QStringLiteral("...") : fileName;
+    return QLatin1Char('\n') + name + QStringLiteral(": ") + percent;
+}
+
+bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBytes) {
+    if (!freeBytes)
+        return false;
+    const QStringList parts = sizeText.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return false;
+    const QString &number = parts.at(0);
+    const QString &unit = parts.at(1);
+    const double free = static_cast<double>(*freeBytes);
+    bool ok = false;
+    if (unit == QLatin1String("GiB") || unit == QLatin1String("TiB")) {
+        const double size = number.toDouble(&ok);
+        const double divisor = unit == QLatin1String("TiB") ? 1099511627776.0 : 1073741824.0;
+        return ok && roundedTo2(free / divisor) < size;
+    }
+    if (unit == QLatin1String("MiB") || unit == QLatin1String("KiB")) {
+        const qint64 size = number.toLongLong(&ok);
+        const qint64 divisor = unit == QLatin1String("MiB") ? 1048576 : 1024;
+        return ok && *freeBytes / divisor < size;
+    }
+    if (unit == QLatin1String("B")) {
+        const qint64 size = number.toLongLong(&ok);
+        return ok && *freeBytes < size;
+    }
+    return false;
+}
+
+void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
+    ongoing_downloads.store(list.size());
+    QString tooltip = translated("Marrowvale Download Manager");
+
+    bool rowsScanned = false;
+
+    for (const QVariantMap &record : list) {
+        const QString gid = field(record, "gid");
+        const QString status = field(record, "status");
+        if (isFinal(status))
+            temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
+                                        {QStringLiteral("status"), QStringLiteral("deactive")}});
+        if (status == QLatin1String("downloading"))
+            tooltip += tooltipLine(field(record, "file_name"), field(record, "percent"));
+        const bool videoFinderPart = all_video_finder_gid_list.contains(gid);
+        if (videoFinderPart)
+            updateVideoFinderPair(gid, status);
+        if (status == QLatin1String("error") &&
+            insufficientDiskSpace(field(record, "size"), freeSpace(temp_download_folder))) {
+            sendToLog(QStringLiteral("Download failed - GID : ") + gid +
+                          QStringLiteral("- Message : Insufficient disk space!"),
+                      QStringLiteral("ERROR"));
+            notifySend(translated("Error: ") + translated("Insufficient disk space!"),
+                       translated("Please change the temporary download folder"), 10000,
+                       QStringLiteral("fail"));
+        }
+        const int row = tableRowOfGid(gid, rowsScanned);
+        if (row >= 0)
+            updateTableRow(row, record);
+        if (progress_window_list_dict.contains(gid))
+            updateProgressWindow(record, videoFinderPart);
+    }
+    system_tray_icon->setToolTip(tooltip);
+}
+
+int MainWindow::tableRowOfGid(const QString &gid, bool &rowsScanned) {
+    // Rows move only between batches (adding, removing, sorting), so the row
+    // found last time is checked first; a miss rescans the gid column, once
+    // per batch at most. The first row from the top counts.
+    const auto gidAt = [this](int row) {
+        const QTableWidgetItem *item = download_table->item(row, 8);
+        return item ? item->text() : QString();
+    };
+    const int known = m_rowOfGid.value(gid, -1);
+    if (known >= 0 && known < download_table->rowCount() && gidAt(known) == gid)
+        return known;
+    if (rowsScanned)
+        return -1;
+    rowsScanned = true;
+    m_rowOfGid.clear();
+    for (int row = download_table->rowCount() - 1; row >= 0; --row)
+        m_rowOfGid.insert(gidAt(row), row);
+    return m_rowOfGid.value(gid, -1);
+}
+
+void MainWindow::updateTableRow(int row, const QVariantMap &record) {
+    // A batch changes columns 0 to 8 only.
+    for (int column = 0; column < 9; ++column) {
+        const QString text = record.value(downloadColumns().at(column)).toString();
+        if (text.isEmpty())
+            continue;
+        QTableWidgetItem *item = download_table->item(row, column);
+        if (!item)
+            download_table->setItem(row, column, new CenteredTableWidgetItem(text));
+        else if (item->text() != text)
+            item->setText(text);
+    }
+}
+
+void MainWindow::updateVideoFinderPair(const QString &gid, const QString &status) {
+    std::optional<DbRecord> pair = marrowvale_db->searchGidInVideoFinderTable(gid);
+    if (!pair)
+        return;
+    const bool isVideo = pair->value(QStringLiteral("video_gid")).toString() == gid;
+    // The pair's VideoFinder driver takes the same flags once it exists.
+    if (status == QLatin1String("complete")) {
+        pair->insert(isVideo ? QStringLiteral("video_completed")
+                             : QStringLiteral("audio_completed"),
+                     QStringLiteral("yes"));
+        marrowvale_db->updateVideoFinderTable({*pair});
+    } else if (pair->value(QStringLiteral("checking")).toString() == QLatin1String("yes") &&
+               (status == QLatin1String("error") || status == QLatin1String("stopped"))) {
+        pair->insert(QStringLiteral("checking"), QStringLiteral("no"));
+        marrowvale_db->updateVideoFinderTable({*pair});
+    }
+}
+
+void MainWindow::updateProgressWindow(const QVariantMap &record, bool videoFinderPart) {
+    const QString gid = field(record, "gid");
+    const QString status = field(record, "status");
+    // The labels, title, bar and buttons of the progress window are set here
+    // once the progress windows exist.
+    if (!isFinal(status))
+        return;
+    const bool keepWindow = videoFinderPart && status == QLatin1String("complete");
+    if (!keepWindow) {
+        const int position = progress_window_list_dict.value(gid);
+        if (position >= 0 && position < progress_window_list.size() &&
+            progress_window_list.at(position))
+            progress_window_list.at(position)->close();
+        QMutexLocker locker(&mutex);
+        progress_window_list_dict.remove(gid);
+    }
+    downloadEnded(record, videoFinderPart);
+}
+
+void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) {
+    const QString gid = field(record, "gid");
+    const QString status = field(record, "status");
+    const QString fileName = field(record, "file_name");
+    if (status == QLatin1String("stopped")) {
+        sendToLog(QStringLiteral("Download stoped - GID : ") + gid, QStringLiteral("INFO"));
+        notifySend(translated("Download Stopped"), fileName, 10000, QStringLiteral("no"));
+    } else if (status == QLatin1String("error")) {
+        QString error = field(record, "error");
+        if (error.isEmpty())
+            error = QStringLiteral("Error");
+        sendToLog(QStringLiteral("Download failed - GID : ") + gid +
+                      QStringLiteral("- Message : ") + error,
+                  QStringLiteral("ERROR"));
+        notifySend(translated("Error - ") + error, fileName, 10000, QStringLiteral("fail"));
+    }
+
+    marrowvale_db->setDefaultGidInAddlinkTable(gid, true, true, true);
+
+    const std::optional<DbRecord> single = temp_db->returnGid(gid);
+    if (single && single->value(QStringLiteral("shutdown")).toString() == QLatin1String("wait")) {
+        // Only the engine this program started is ended when it refuses.
+        if (!shutDown() && osAndDesktopEnvironment().first != QLatin1String("Windows"))
+            killAria();
+        notifySend(translated("Marrowvale is shutting down"),
+                   translated("your system in 20 seconds"), 15000, QStringLiteral("warning"));
+        temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
+                                    {QStringLiteral("shutdown"), QStringLiteral("shutdown")}});
+    }
+
+    Settings::sync(*marrowvale_setting);
+
+    if (status != QLatin1String("complete") || videoFinderPart)
+        return;
+    sendToLog(QStringLiteral("Download complete - GID : ") + gid, QStringLiteral("INFO"));
+    notifySend(translated("Download Complete"), fileName, 10000, QStringLiteral("ok"));
+    if (Settings::flag(QStringLiteral("after-dialog"))) {
+        auto *dialog = new AfterDownloadWindow(this, record, marrowvale_setting, *marrowvale_db);
+        afterdownload_list.append(dialog);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
