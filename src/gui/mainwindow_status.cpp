@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <QThread>
 
 #include <cmath>
 
@@ -198,13 +199,20 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
 
     const std::optional<DbRecord> single = temp_db->returnGid(gid);
     if (single && single->value(QStringLiteral("shutdown")).toString() == QLatin1String("wait")) {
-        // Only the engine this program started is ended when it refuses.
-        if (!shutDown() && osAndDesktopEnvironment().first != QLatin1String("Windows"))
-            killAria();
-        notifySend(translated("Marrowvale is shutting down"),
-                   translated("your system in 20 seconds"), 15000, QStringLiteral("warning"));
-        temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
-                                    {QStringLiteral("shutdown"), QStringLiteral("shutdown")}});
+        // The engine is asked on a worker, never on the window thread; the
+        // system shutdown waits for the mark set last.
+        QThread *stopper = QThread::create([this, gid] {
+            // Only the engine this program started is ended when it refuses.
+            if (!shutDown() && osAndDesktopEnvironment().first != QLatin1String("Windows"))
+                killAria();
+            notifySend(translated("Marrowvale is shutting down"),
+                       translated("your system in 20 seconds"), 15000, QStringLiteral("warning"));
+            temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
+                                        {QStringLiteral("shutdown"), QStringLiteral("shutdown")}});
+        });
+        stopper->setParent(this);
+        registerThread(stopper);
+        stopper->start();
     }
 
     Settings::sync(*marrowvale_setting);

@@ -351,7 +351,8 @@ private slots:
              {QStringLiteral("shutdown"), QStringLiteral("wait")}}));
         progressWindowFor(gid(1));
         m_window->checkDownloadInfo({batchRecord(gid(1), QStringLiteral("error"))});
-        QCOMPARE(singleStatus(gid(1), "shutdown"), QStringLiteral("shutdown"));
+        QTRY_COMPARE_WITH_TIMEOUT(singleStatus(gid(1), "shutdown"), QStringLiteral("shutdown"),
+                                  15000);
         QCOMPARE(singleStatus(gid(1), "status"), QStringLiteral("deactive"));
         settle();
         QTRY_VERIFY(notifications().contains({QStringLiteral("Marrowvale is shutting down"),
