@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "after_download.h"
+#include "contexttranslator.h"
 #include "db_fixtures.h"
 #include "guitestmain.h"
 #include "stubs.h"
@@ -14,21 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
-#include <QTranslator>
-
-namespace {
-
-// Marks each text with the context it was looked up in.
-class ContextTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override {
-        return QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
-    }
-};
-
-} // namespace
 
 class TestAfterDownload : public QObject {
     Q_OBJECT
