@@ -109,19 +109,6 @@ QVariant toText(const QVariant &value, const QString &where) {
     }
 }
 
-QVariantMap categoryRecord(const QString &name, const QStringList &gids) {
-    return {{QStringLiteral("category"), name},
-            {QStringLiteral("start_time_enable"), QStringLiteral("no")},
-            {QStringLiteral("start_time"), QStringLiteral("0:0")},
-            {QStringLiteral("end_time_enable"), QStringLiteral("no")},
-            {QStringLiteral("end_time"), QStringLiteral("0:0")},
-            {QStringLiteral("reverse"), QStringLiteral("no")},
-            {QStringLiteral("limit_enable"), QStringLiteral("no")},
-            {QStringLiteral("limit_value"), QStringLiteral("0K")},
-            {QStringLiteral("after_download"), QStringLiteral("no")},
-            {QStringLiteral("gid_list"), gids}};
-}
-
 struct MigratedDownload {
     DbRecord download;
     DbRecord addLink;
@@ -195,7 +182,7 @@ void migrate(const QString &configFolder, MarrowvaleDB &db) {
                                    ? allGids
                                    : readGids(QDir(categoryFolder).filePath(category)));
         // The database made the built-in categories (and the default queue) already.
-        const QVariantMap record = categoryRecord(category, lists.value(category));
+        const QVariantMap record = newCategoryRecord(category, lists.value(category));
         if (db.searchCategoryInCategoryTable(category))
             check(db.updateCategoryTable({record}), "updateCategoryTable");
         else

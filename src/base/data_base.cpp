@@ -225,6 +225,19 @@ QString gidListToText(const QStringList &gids) {
     return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+DbRecord newCategoryRecord(const QString &name, const QStringList &gids) {
+    return {{QStringLiteral("category"), name},
+            {QStringLiteral("start_time_enable"), QStringLiteral("no")},
+            {QStringLiteral("start_time"), QStringLiteral("0:0")},
+            {QStringLiteral("end_time_enable"), QStringLiteral("no")},
+            {QStringLiteral("end_time"), QStringLiteral("0:0")},
+            {QStringLiteral("reverse"), QStringLiteral("no")},
+            {QStringLiteral("limit_enable"), QStringLiteral("no")},
+            {QStringLiteral("limit_value"), QStringLiteral("0K")},
+            {QStringLiteral("after_download"), QStringLiteral("no")},
+            {QStringLiteral("gid_list"), gids}};
+}
+
 QStringList gidListFromText(const QString &text) {
     // The form this program writes is read without the general reader.
     if (text.startsWith(QLatin1String("['")) && text.endsWith(QLatin1String("']")) &&

@@ -40,6 +40,10 @@ QString gidListToText(const QStringList &gids);
 /// Anything that is not such a list reads as the empty list.
 QStringList gidListFromText(const QString &text);
 
+/// A category record with every setting off: no start or end time, no
+/// reversal, no limit ("0K"), nothing after download.
+DbRecord newCategoryRecord(const QString &name, const QStringList &gids = QStringList());
+
 /// What the three databases share: one SQLite connection, usable from any
 /// thread, and the lock (a mutex) that makes each operation exclusive and is
 /// released on every exit, failures included.

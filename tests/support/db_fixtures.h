@@ -14,16 +14,7 @@ inline QString gid(int number) {
 }
 
 inline DbRecord category(const QString &name) {
-    return {{QStringLiteral("category"), name},
-            {QStringLiteral("start_time_enable"), QStringLiteral("no")},
-            {QStringLiteral("start_time"), QStringLiteral("0:0")},
-            {QStringLiteral("end_time_enable"), QStringLiteral("no")},
-            {QStringLiteral("end_time"), QStringLiteral("0:0")},
-            {QStringLiteral("reverse"), QStringLiteral("no")},
-            {QStringLiteral("limit_enable"), QStringLiteral("no")},
-            {QStringLiteral("limit_value"), QStringLiteral("0K")},
-            {QStringLiteral("after_download"), QStringLiteral("no")},
-            {QStringLiteral("gid_list"), QStringList()}};
+    return newCategoryRecord(name);
 }
 
 inline DbRecord download(const QString &gid, const QString &category,
