@@ -3,6 +3,7 @@
 
 #include "customized_widgets.h"
 #include "data_base.h"
+#include "logger.h"
 #include "settings.h"
 #include "useful_tools.h"
 #include "window_setup.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QToolBar>
@@ -39,10 +41,24 @@ QString translated(const char *text) {
     return QCoreApplication::translate("mainwindow_src_ui_tr", text);
 }
 
+// Looked for once, as the code is loaded, so the missing extractor is logged once.
+bool extractorInstalledAtLoad() {
+    static const bool installed = mediaExtractorInstalled();
+    return installed;
+}
+
 } // namespace
+
+bool mediaExtractorInstalled() {
+    if (!QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty())
+        return true;
+    sendToLog(QStringLiteral("yt-dlp is not installed"), QStringLiteral("ERROR"));
+    return false;
+}
 
 MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidget *parent)
     : MainWindow_Ui(marrowvale_setting, parent)
+    , extractor_is_installed(extractorInstalledAtLoad())
     , system_tray_icon(
           new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("marrowvale-tray"),
                                                QIcon(QStringLiteral(":/marrowvale-tray.svg"))),
@@ -239,8 +255,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 void MainWindow::aria2NotRespond() {}
 void MainWindow::checkSelectedRow() {}
 void MainWindow::selectedRow() {}
-void MainWindow::keepAwake(bool) {}
-void MainWindow::keepAwakeCheckBoxToggled(bool) {}
 void MainWindow::systemTrayPressed(int) {}
 void MainWindow::showQueuePanelOptions() {}
 void MainWindow::startFrame(bool) {}

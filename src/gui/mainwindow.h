@@ -9,6 +9,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QMutex>
+#include <QPoint>
 #include <QPointer>
 #include <QThread>
 #include <QVariantMap>
@@ -152,6 +153,27 @@ protected:
     void run() override;
 };
 
+/// The keep-awake ticker's memory: the cursor position read 20 s before
+/// and the direction of the next nudge.
+class CursorStillness {
+public:
+    /// The direction to nudge in (true forward) when position equals the
+    /// one read before, else none.
+    std::optional<bool> observe(const QPoint &position);
+
+private:
+    QPoint m_last{0, 0};
+    bool m_forward = true;
+};
+
+/// keepAwake's cursor move: (1, 1) forward, (-1, -1) back, or none (a null
+/// point) when keeping awake is off or nothing downloads.
+QPoint keepAwakeNudge(bool awake, int ongoingDownloads, bool forward, bool boxTicked);
+
+/// Whether the media-link extractor (yt-dlp) is on the search path; logs an
+/// ERROR line when it is not.
+bool mediaExtractorInstalled();
+
 /// The ffmpeg program for an OS name and the folder of our own executable.
 QString ffmpegProgram(const QString &osName, const QString &appFolder);
 /// text re-flowed into lines of at most width characters.
@@ -190,6 +212,8 @@ public:
     std::atomic_int button_pressed_counter{0};
     std::atomic_bool plugin_links_checked{false};
     std::atomic_bool ffmpeg_is_installed{true};
+    /// Whether the media-link extractor was found when this code was loaded.
+    const bool extractor_is_installed;
     /// Records in the last batch applied.
     std::atomic_int ongoing_downloads{0};
 

@@ -311,16 +311,21 @@ void CheckingThread::run() {
 void KeepAwakeThread::run() {
     if (!m_window->waitForEngine(1000))
         return;
-    QPoint lastPosition(0, 0);
-    bool forward = true;
+    CursorStillness stillness;
     while (m_window->sleepUnlessClosing(20000)) {
-        const QPoint position = QCursor::pos();
-        if (position == lastPosition) {
-            emit KEEPSYSTEMAWAKESIGNAL(forward);
-            forward = !forward;
-        }
-        lastPosition = position;
+        if (const std::optional<bool> forward = stillness.observe(QCursor::pos()))
+            emit KEEPSYSTEMAWAKESIGNAL(*forward);
     }
+}
+
+std::optional<bool> CursorStillness::observe(const QPoint &position) {
+    std::optional<bool> nudge;
+    if (position == m_last) {
+        nudge = m_forward;
+        m_forward = !m_forward;
+    }
+    m_last = position;
+    return nudge;
 }
 
 void MainWindow::startWatchers() {

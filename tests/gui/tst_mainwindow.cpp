@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -446,6 +447,84 @@ private slots:
         QCOMPARE(lines.join(QLatin1Char(' ')).remove(QLatin1Char(' ')),
                  QString(words).remove(QLatin1Char(' ')));
         QVERIFY(lines.at(0).size() > 60);
+    }
+
+    // A still cursor is nudged at the second look, then every second look,
+    // alternately forward and back; any move starts the count again.
+    void cursorStillnessAlternates() {
+        CursorStillness stillness;
+        QList<std::optional<bool>> nudges;
+        for (const QPoint &position : {QPoint(5, 5), QPoint(5, 5), QPoint(6, 6), QPoint(6, 6),
+                                       QPoint(5, 5), QPoint(9, 9), QPoint(9, 9), QPoint(0, 0)})
+            nudges.append(stillness.observe(position));
+        QCOMPARE(nudges,
+                 (QList<std::optional<bool>>{std::nullopt, true, std::nullopt, false, std::nullopt,
+                                             std::nullopt, true, std::nullopt}));
+    }
+
+    void keepAwakeNudge_data() {
+        QTest::addColumn<bool>("awake");
+        QTest::addColumn<int>("ongoing");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QPoint>("nudge");
+        QTest::newRow("forward") << true << 1 << true << true << QPoint(1, 1);
+        QTest::newRow("back") << true << 3 << false << true << QPoint(-1, -1);
+        QTest::newRow("box unticked goes back") << true << 1 << true << false << QPoint(-1, -1);
+        QTest::newRow("nothing downloads") << true << 0 << true << true << QPoint();
+        QTest::newRow("keeping awake off") << false << 1 << true << true << QPoint();
+    }
+    void keepAwakeNudge() {
+        QFETCH(bool, awake);
+        QFETCH(int, ongoing);
+        QFETCH(bool, forward);
+        QFETCH(bool, ticked);
+        QFETCH(QPoint, nudge);
+        QCOMPARE(::keepAwakeNudge(awake, ongoing, forward, ticked), nudge);
+    }
+
+    // Ticking the box stores the choice; the offscreen cursor then moves one
+    // pixel down and right and back, and stays put once the box is unticked.
+    void keepAwakeMovesTheCursorAndBack() {
+        MainWindow window;
+        window.keep_awake_checkBox->setChecked(true);
+        m_store.sync();
+        QCOMPARE(m_store.value(QStringLiteral("settings/awake")).toString(), QStringLiteral("yes"));
+        window.ongoing_downloads.store(1);
+        const QPoint start = QCursor::pos();
+        window.keepAwake(true);
+        QCOMPARE(QCursor::pos(), start + QPoint(1, 1));
+        window.keepAwake(false);
+        QCOMPARE(QCursor::pos(), start);
+
+        window.keep_awake_checkBox->setChecked(false);
+        m_store.sync();
+        QCOMPARE(m_store.value(QStringLiteral("settings/awake")).toString(), QStringLiteral("no"));
+        window.keepAwake(true);
+        QCOMPARE(QCursor::pos(), start);
+    }
+
+    // Found or not, the extractor is looked for on the search path; a missing
+    // one is logged as an error.
+    void mediaExtractor_data() {
+        QTest::addColumn<bool>("onPath");
+        QTest::newRow("yt-dlp on PATH") << true;
+        QTest::newRow("no yt-dlp on PATH") << false;
+    }
+    void mediaExtractor() {
+        QFETCH(bool, onPath);
+        QFile::remove(logFilePath());
+        {
+            std::optional<PathWithout> noExtractor;
+            if (!onPath)
+                noExtractor.emplace(QStringList{QStringLiteral("yt-dlp")});
+            QCOMPARE(mediaExtractorInstalled(), onPath);
+        }
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+        QCOMPARE(log.contains(QStringLiteral("ERROR - yt-dlp is not installed")), !onPath);
+        // The window keeps what was found when it was first loaded.
+        MainWindow window;
+        QVERIFY(window.extractor_is_installed);
     }
 
     void opensTheProgramsSettingsStoreWhenGivenNone() {

@@ -7,6 +7,7 @@
 #include "guitestmain.h"
 #include "httptestserver.h"
 #include "mainwindow.h"
+#include "sqlite_connection.h"
 #include "stubs.h"
 #include "testhome.h"
 #include "useful_tools.h"
@@ -15,11 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSettings>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 using DbFixtures::gid;
@@ -86,6 +89,14 @@ private slots:
         slow.size = m_size;
         slow.bytesPerSecond = 1024 * 1024;
         m_server.setResource("/slow.bin", slow);
+        HttpResource quick;
+        quick.size = 1024 * 1024;
+        quick.bytesPerSecond = 512 * 1024;
+        m_server.setResource("/short.bin", quick);
+        HttpResource lasting;
+        lasting.size = 10 * 1024 * 1024;
+        lasting.bytesPerSecond = 1024 * 1024;
+        m_server.setResource("/long.bin", lasting);
     }
     void init() {
         m_store.clear();
@@ -145,6 +156,85 @@ private slots:
         QTRY_COMPARE(m_window->ongoing_downloads.load(), 0);
         QTRY_COMPARE(m_window->system_tray_icon->toolTip(),
                      QStringLiteral("Marrowvale Download Manager"));
+    }
+
+    // Which passes write the batch, counted rather than timed: the loop's own
+    // thread numbers each pass as it emits, and a trigger in the real database
+    // file logs that number whenever the running download's row is written.
+    // Writes come on passes 5, 11, 17, ..., and when the short download leaves
+    // the engine's active list its pass writes at once and the count restarts.
+    void databaseWriteCadence() {
+        const QString shortId = gid(3);
+        const QString longId = gid(4);
+        storeDownload(shortId, QStringLiteral("/short.bin"));
+        storeDownload(longId, QStringLiteral("/long.bin"));
+        const QString dbFile =
+            QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
+        SqliteConnection probe(dbFile, 5000);
+        probe.execute(QStringLiteral("CREATE TABLE pass_now(n INTEGER)"));
+        probe.execute(QStringLiteral("INSERT INTO pass_now VALUES(-1)"));
+        probe.execute(QStringLiteral("CREATE TABLE write_log(n INTEGER)"));
+        probe.execute(QStringLiteral("CREATE TRIGGER logged AFTER UPDATE ON download_db_table "
+                                     "WHEN NEW.gid = '%1' AND (SELECT n FROM pass_now) >= 0 "
+                                     "BEGIN INSERT INTO write_log SELECT n FROM pass_now; END")
+                          .arg(longId));
+
+        m_window = std::make_unique<MainWindow>();
+        auto *loop = m_window->findChild<CheckDownloadInfoThread *>();
+        QVERIFY(loop);
+        std::atomic_bool armed{false};
+        std::atomic_int passes{0};
+        std::atomic_int completionPass{-1};
+        QList<int> longInBatch;
+        QMutex seen;
+        connect(
+            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop,
+            [&](const QList<QVariantMap> &batch) {
+                const int pass = ++passes;
+                if (!armed.load())
+                    return;
+                probe.execute(QStringLiteral("UPDATE pass_now SET n = ?"), {pass});
+                QMutexLocker locker(&seen);
+                for (const QVariantMap &record : batch) {
+                    const QString id = record.value(QStringLiteral("gid")).toString();
+                    if (id == longId)
+                        longInBatch.append(pass);
+                    if (id == shortId && record.value(QStringLiteral("status")).toString() ==
+                                             QLatin1String("complete"))
+                        completionPass.store(pass);
+                }
+            },
+            Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+        startFromTheWindow(shortId);
+        startFromTheWindow(longId);
+        QTRY_VERIFY_WITH_TIMEOUT(cell(shortId, 1) == QLatin1String("downloading") &&
+                                     cell(longId, 1) == QLatin1String("downloading"),
+                                 10000);
+        armed.store(true);
+        QTRY_VERIFY_WITH_TIMEOUT(completionPass.load() > 0, 30000);
+        const int completed = completionPass.load();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() > completed + 14, 10000);
+        armed.store(false);
+        QVERIFY(cell(longId, 1) == QLatin1String("downloading"));
+
+        QList<int> expected;
+        {
+            QMutexLocker locker(&seen);
+            for (int pass : std::as_const(longInBatch)) {
+                const bool onCadence =
+                    pass < completed ? pass % 6 == 5 : (pass - completed) % 6 == 0;
+                if (onCadence && pass <= completed + 14)
+                    expected.append(pass);
+            }
+        }
+        QList<int> written;
+        for (const QString &n : probe.column(QStringLiteral("SELECT n FROM write_log")))
+            if (n.toInt() <= completed + 14)
+                written.append(n.toInt());
+        QVERIFY2(written.size() >= 3, qPrintable(QString::number(written.size())));
+        QVERIFY(written.contains(completed));
+        QCOMPARE(written, expected);
     }
 
     // The engine dies under a running download: the loop starts a new one,
