@@ -251,7 +251,6 @@ void MainWindow::limitPushButtonPressed() {}
 void MainWindow::limitComboBoxChanged() {}
 void MainWindow::afterPushButtonPressed() {}
 void MainWindow::muxingPushButtonPressed() {}
-void MainWindow::addLinkButtonPressed() {}
 void MainWindow::importText() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::resumeButtonPressed() {}
@@ -260,6 +259,7 @@ void MainWindow::stopButtonPressed() {}
 void MainWindow::stopAllDownloads() {}
 void MainWindow::propertiesButtonPressed() {}
 void MainWindow::progressButtonPressed() {}
+void MainWindow::progressBarOpen(const QString &) {}
 void MainWindow::openFile() {}
 void MainWindow::openDownloadFolder() {}
 void MainWindow::openDefaultDownloadFolder() {}
