@@ -253,6 +253,8 @@ void MainWindow::afterPushButtonPressed() {}
 void MainWindow::muxingPushButtonPressed() {}
 void MainWindow::importText() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
+void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
+void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
 void MainWindow::resumeButtonPressed() {}
 void MainWindow::pauseButtonPressed() {}
 void MainWindow::stopButtonPressed() {}

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AddLinkWindow;
 class AfterDownloadWindow;
@@ -185,6 +186,10 @@ bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBy
 /// date; what is not known yet is "***".
 QVariantMap newDownloadRecord(const QVariantMap &add_link_dictionary, const QString &status,
                               const QString &category, const QString &date);
+/// Handed-over links split into video pages for the video finder (at most
+/// budget of them) and the rest, each in their order.
+std::pair<QList<QVariantMap>, QList<QVariantMap>>
+splitVideoPageLinks(const QList<QVariantMap> &links, int budget);
 /// The first draw that is a gid (2^60 to 2^64 - 1, as 16 lowercase hex
 /// digits) and not taken; smaller draws are dropped, which keeps it uniform.
 QString uniqueGid(const std::function<quint64()> &draw,
@@ -290,6 +295,10 @@ public:
     /// Opens the add-link dialog with one link handed over by the browser
     /// or the command line.
     void pluginAddLink(const QVariantMap &add_link_dictionary);
+    /// Opens the browser-links dialog with several handed-over links.
+    void pluginQueue(const QList<QVariantMap> &links);
+    /// Opens the video-finder dialog with one handed-over video page.
+    void showVideoFinderAddLinkWindow(const QVariantMap &link);
     /// Creates the progress window of a download.
     void progressBarOpen(const QString &gid);
 

@@ -6,6 +6,7 @@
 #include "data_base.h"
 #include "download.h"
 #include "logger.h"
+#include "settings.h"
 #include "spider.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSingleDownloads = QStringLiteral("Single Downloads");
@@ -26,7 +29,29 @@ QString translated(const char *text) {
     return QCoreApplication::translate("mainwindow_src_ui_tr", text);
 }
 
+// Video pages of the services the video finder reads, in this order.
+const QStringList kVideoPageFragments = {
+    QStringLiteral("youtube.com/watch"), QStringLiteral("aparat.com/v/"),
+    QStringLiteral("vimeo.com/"), QStringLiteral("dailymotion.com/video")};
+
 } // namespace
+
+std::pair<QList<QVariantMap>, QList<QVariantMap>>
+splitVideoPageLinks(const QList<QVariantMap> &links, int budget) {
+    QList<QVariantMap> videos;
+    QList<QVariantMap> others;
+    for (const QVariantMap &link : links) {
+        const QString text = link.value(QStringLiteral("link")).toString();
+        const bool videoPage =
+            std::any_of(kVideoPageFragments.cbegin(), kVideoPageFragments.cend(),
+                        [&text](const QString &fragment) { return text.contains(fragment); });
+        if (videoPage && videos.size() < budget)
+            videos.append(link);
+        else
+            others.append(link);
+    }
+    return {videos, others};
+}
 
 QString uniqueGid(const std::function<quint64()> &draw,
                   const std::function<bool(const QString &)> &taken) {
@@ -174,9 +199,17 @@ void MainWindow::dropEvent(QDropEvent *event) {
 }
 
 void MainWindow::checkPluginCall() {
-    // Reading the new links of the mailbox joins here; the flag-file watcher
-    // waits for this mark before it looks for the next flag.
+    const DbRecordList links = plugins_db->returnNewLinks();
+    // The flag-file watcher waits for this mark before it looks again.
     plugin_links_checked.store(true);
+    const auto [videos, others] =
+        splitVideoPageLinks(links, Settings::number(QStringLiteral("video_finder/max_links")));
+    for (const QVariantMap &video : videos)
+        showVideoFinderAddLinkWindow(video);
+    if (others.size() == 1)
+        pluginAddLink(others.first());
+    else if (others.size() > 1)
+        pluginQueue(others);
 }
 
 DownloadLink::DownloadLink(const QString &gid, MainWindow *window)

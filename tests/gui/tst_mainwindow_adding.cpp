@@ -330,6 +330,70 @@ private slots:
         QTRY_VERIFY(!dialog->size_label->text().isEmpty());
         QCOMPARE(dialog->change_name_lineEdit->text(), QStringLiteral("named.bin"));
     }
+
+    void videoPagesTakeTheBudget_data() {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<QStringList>("videos");
+        QTest::addColumn<QStringList>("others");
+        const QStringList pages = {QStringLiteral("https://www.youtube.com/watch?v=1"),
+                                   QStringLiteral("https://www.aparat.com/v/2"),
+                                   QStringLiteral("https://vimeo.com/3"),
+                                   QStringLiteral("https://www.dailymotion.com/video/4"),
+                                   QStringLiteral("https://www.youtube.com/watch?v=5")};
+        const QString file = QStringLiteral("https://example.org/file.zip");
+        QTest::newRow("five pages, budget 3")
+            << pages << 3 << QStringList(pages.mid(0, 3)) << QStringList(pages.mid(3));
+        QTest::newRow("a file and a page")
+            << QStringList{file, pages.at(2)} << 3 << QStringList{pages.at(2)} << QStringList{file};
+        QTest::newRow("no budget")
+            << QStringList{pages.at(0)} << 0 << QStringList() << QStringList{pages.at(0)};
+        QTest::newRow("a channel is no video page")
+            << QStringList{QStringLiteral("https://www.youtube.com/@channel")} << 3 << QStringList()
+            << QStringList{QStringLiteral("https://www.youtube.com/@channel")};
+    }
+    void videoPagesTakeTheBudget() {
+        QFETCH(QStringList, links);
+        QFETCH(int, budget);
+        QFETCH(QStringList, videos);
+        QFETCH(QStringList, others);
+        QList<QVariantMap> records;
+        for (const QString &link : links)
+            records.append({{QStringLiteral("link"), link}});
+        const auto linksOf = [](const QList<QVariantMap> &list) {
+            QStringList texts;
+            for (const QVariantMap &record : list)
+                texts.append(record.value(QStringLiteral("link")).toString());
+            return texts;
+        };
+        const auto [videoRecords, otherRecords] = splitVideoPageLinks(records, budget);
+        QCOMPARE(linksOf(videoRecords), videos);
+        QCOMPARE(linksOf(otherRecords), others);
+    }
+
+    // One link in the mailbox opens the add-link dialog once, and the
+    // watcher is released.
+    void mailboxLinkOpensTheDialogOnce() {
+        PluginsDB mailbox;
+        QVERIFY(mailbox.createTables());
+        const QString link = m_server.url(QStringLiteral("/file.bin"));
+        QVERIFY(mailbox.insertInPluginsTable({{{QStringLiteral("link"), link},
+                                               {QStringLiteral("referer"), QVariant()},
+                                               {QStringLiteral("load_cookies"), QVariant()},
+                                               {QStringLiteral("user_agent"), QVariant()},
+                                               {QStringLiteral("header"), QVariant()},
+                                               {QStringLiteral("out"), QVariant()}}}));
+        m_window = std::make_unique<MainWindow>();
+        m_window->checkPluginCall();
+        QVERIFY(m_window->plugin_links_checked.load());
+        QCOMPARE(m_window->addlinkwindows_list.size(), 1);
+        auto *dialog = qobject_cast<AddLinkWindow *>(m_window->addlinkwindows_list.first().data());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->link_lineEdit->text(), link);
+        // The link was read: the next call opens nothing.
+        m_window->checkPluginCall();
+        QCOMPARE(m_window->addlinkwindows_list.size(), 1);
+    }
 };
 
 MARROWVALE_GUI_TEST_MAIN(TestMainWindowAdding)
