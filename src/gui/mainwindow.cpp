@@ -265,15 +265,17 @@ void MainWindow::limitPushButtonPressed() {}
 void MainWindow::limitComboBoxChanged() {}
 void MainWindow::afterPushButtonPressed() {}
 void MainWindow::muxingPushButtonPressed() {}
-void MainWindow::addLinkButtonPressed() {}
 void MainWindow::importText() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
+void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
+void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
 void MainWindow::resumeButtonPressed() {}
 void MainWindow::pauseButtonPressed() {}
 void MainWindow::stopButtonPressed() {}
 void MainWindow::stopAllDownloads() {}
 void MainWindow::propertiesButtonPressed() {}
 void MainWindow::progressButtonPressed() {}
+void MainWindow::progressBarOpen(const QString &) {}
 void MainWindow::openFile() {}
 void MainWindow::openDownloadFolder() {}
 void MainWindow::openDefaultDownloadFolder() {}

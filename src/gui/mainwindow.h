@@ -18,7 +18,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
+class AddLinkWindow;
 class AfterDownloadWindow;
 class MainWindow;
 class MarrowvaleDB;
@@ -82,6 +84,23 @@ protected:
 
 private:
     QString m_gid;
+};
+
+/// Asks the server of a new download for its name and size, and stores them.
+class SpiderThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    /// add_link_dictionary carries its gid.
+    SpiderThread(const QVariantMap &add_link_dictionary, MainWindow *window);
+signals:
+    /// {file_name, size, gid}; a field without value was not found.
+    void SPIDERSIGNAL(const QVariantMap &record);
+
+protected:
+    void run() override;
+
+private:
+    QVariantMap m_record;
 };
 
 /// Emits CHECKSELECTEDROWSIGNAL every 0.2 s once the engine is ready.
@@ -185,6 +204,18 @@ QString tooltipLine(const QString &fileName, const QString &percent);
 /// Whether freeBytes, in the unit of sizeText ("2 GiB"), is smaller than it;
 /// false when either is unknown or the text does not parse.
 bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBytes);
+/// The record of a new download of add_link_dictionary (with its gid), dated
+/// date; what is not known yet is "***".
+QVariantMap newDownloadRecord(const QVariantMap &add_link_dictionary, const QString &status,
+                              const QString &category, const QString &date);
+/// Handed-over links split into video pages for the video finder (at most
+/// budget of them) and the rest, each in their order.
+std::pair<QList<QVariantMap>, QList<QVariantMap>>
+splitVideoPageLinks(const QList<QVariantMap> &links, int budget);
+/// The first draw that is a gid (2^60 to 2^64 - 1, as 16 lowercase hex
+/// digits) and not taken; smaller draws are dropped, which keeps it uniform.
+QString uniqueGid(const std::function<quint64()> &draw,
+                  const std::function<bool(const QString &)> &taken);
 
 // --- The window ---------------------------------------------------------------
 
@@ -279,6 +310,22 @@ public:
     /// Starts a DownloadLink for gid, registered and wired.
     void startDownloadLink(const QString &gid);
 
+    /// A new random gid, unique among those of "All Downloads".
+    QString gidGenerator();
+    /// Receives a new download from the add-link dialog: stores it, shows it
+    /// and starts it unless it waits (download_later, or a queue's category).
+    void callBack(const QVariantMap &add_link_dictionary, bool download_later,
+                  const QString &category);
+    /// Opens the add-link dialog with one link handed over by the browser
+    /// or the command line.
+    void pluginAddLink(const QVariantMap &add_link_dictionary);
+    /// Opens the browser-links dialog with several handed-over links.
+    void pluginQueue(const QList<QVariantMap> &links);
+    /// Opens the video-finder dialog with one handed-over video page.
+    void showVideoFinderAddLinkWindow(const QVariantMap &link);
+    /// Creates the progress window of a download.
+    void progressBarOpen(const QString &gid);
+
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }
     void showTrayMessage(const QString &title, const QString &body, int timeMs) override;
@@ -316,6 +363,7 @@ public slots:
 
     // Adding downloads.
     void addLinkButtonPressed() override;
+    void spiderUpdate(const QVariantMap &record);
     void importText() override;
     void showVideoFinderAddLinkWindow() override;
 
@@ -363,7 +411,16 @@ public slots:
     void moveUpSelected() override;
     void moveDownSelected() override;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    /// Opens and keeps a new add-link dialog, handing it record.
+    AddLinkWindow *openAddLinkWindow(const QVariantMap &record);
+    /// Starts a SpiderThread for a stored download, wired to spiderUpdate.
+    void startSpiderThread(const QVariantMap &add_link_dictionary);
+
     // Applying a batch.
     /// The row that shows gid, or -1.
     int tableRowOfGid(const QString &gid, bool &rowsScanned);

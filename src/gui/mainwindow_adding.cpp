@@ -1,13 +1,215 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "addlink.h"
+#include "customized_widgets.h"
 #include "data_base.h"
 #include "download.h"
+#include "logger.h"
+#include "settings.h"
+#include "spider.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSingleDownloads = QStringLiteral("Single Downloads");
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
+}
+
+// Video pages of the services the video finder reads, in this order.
+const QStringList kVideoPageFragments = {
+    QStringLiteral("youtube.com/watch"), QStringLiteral("aparat.com/v/"),
+    QStringLiteral("vimeo.com/"), QStringLiteral("dailymotion.com/video")};
+
+} // namespace
+
+std::pair<QList<QVariantMap>, QList<QVariantMap>>
+splitVideoPageLinks(const QList<QVariantMap> &links, int budget) {
+    QList<QVariantMap> videos;
+    QList<QVariantMap> others;
+    for (const QVariantMap &link : links) {
+        const QString text = link.value(QStringLiteral("link")).toString();
+        const bool videoPage =
+            std::any_of(kVideoPageFragments.cbegin(), kVideoPageFragments.cend(),
+                        [&text](const QString &fragment) { return text.contains(fragment); });
+        if (videoPage && videos.size() < budget)
+            videos.append(link);
+        else
+            others.append(link);
+    }
+    return {videos, others};
+}
+
+QString uniqueGid(const std::function<quint64()> &draw,
+                  const std::function<bool(const QString &)> &taken) {
+    constexpr quint64 lowest = quint64(1) << 60;
+    for (;;) {
+        const quint64 number = draw();
+        if (number < lowest)
+            continue;
+        const QString gid = QString::number(number, 16);
+        if (!taken(gid))
+            return gid;
+    }
+}
+
+DbRecord newDownloadRecord(const DbRecord &add_link_dictionary, const QString &status,
+                           const QString &category, const QString &date) {
+    // "***" marks what is still to be learned.
+    const QString unknown = QStringLiteral("***");
+    DbRecord download;
+    for (const QString &column : downloadColumns())
+        download.insert(column, unknown);
+    const QVariant out = add_link_dictionary.value(QStringLiteral("out"));
+    if (!out.isNull())
+        download.insert(QStringLiteral("file_name"), out.toString());
+    download.insert(QStringLiteral("status"), status);
+    download.insert(QStringLiteral("gid"), add_link_dictionary.value(QStringLiteral("gid")));
+    download.insert(QStringLiteral("link"), add_link_dictionary.value(QStringLiteral("link")));
+    download.insert(QStringLiteral("first_try_date"), date);
+    download.insert(QStringLiteral("last_try_date"), date);
+    download.insert(QStringLiteral("category"), category);
+    return download;
+}
+
+QString MainWindow::gidGenerator() {
+    return uniqueGid(
+        [] { return QRandomGenerator::system()->generate64(); },
+        [this](const QString &gid) {
+            const std::optional<DbRecord> all =
+                marrowvale_db->searchCategoryInCategoryTable(QStringLiteral("All Downloads"));
+            return all && all->value(QStringLiteral("gid_list")).toStringList().contains(gid);
+        });
+}
+
+void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_later,
+                          const QString &category) {
+    const QString link = add_link_dictionary.value(QStringLiteral("link")).toString();
+    if (marrowvale_db->searchLinkInAddLinkTable(link) &&
+        QMessageBox::warning(
+            this, QString(),
+            translated("<b><center>This link has been added before!                    "
+                       "Are you sure you want to add it again?</center></b>"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    DbRecord addLink = add_link_dictionary;
+    const QString gid = gidGenerator();
+    addLink.insert(QStringLiteral("gid"), gid);
+    // A queue starts its downloads itself.
+    const bool waits = download_later || category != kSingleDownloads;
+
+    const DbRecord download =
+        newDownloadRecord(addLink, waits ? QStringLiteral("stopped") : QStringLiteral("waiting"),
+                          category, nowDate());
+    marrowvale_db->insertInDownloadTable({download});
+    marrowvale_db->insertInAddLinkTable({addLink});
+
+    const QList<QStandardItem *> rows = category_tree_model->findItems(category);
+    const QModelIndex categoryIndex = rows.isEmpty() ? QModelIndex() : rows.first()->index();
+    category_tree->setCurrentIndex(categoryIndex);
+    if (categoryIndex != current_category_tree_index) {
+        categoryTreeSelected(categoryIndex);
+    } else {
+        download_table->insertRow(0);
+        for (int column = 0; column < downloadColumns().size(); ++column)
+            download_table->setItem(0, column,
+                                    new CenteredTableWidgetItem(
+                                        download.value(downloadColumns().at(column)).toString()));
+    }
+
+    if (waits) {
+        // The table shows name and size before the download runs.
+        startSpiderThread(addLink);
+        return;
+    }
+    startDownloadLink(gid);
+    progressBarOpen(gid);
+    const char *text = "Download Starts";
+    if (!addLink.value(QStringLiteral("start_time")).isNull()) {
+        startSpiderThread(addLink);
+        text = "Download Scheduled";
+    }
+    notifySend(translated(text), QString(), 10000, QStringLiteral("no"));
+}
+
+void MainWindow::startSpiderThread(const QVariantMap &add_link_dictionary) {
+    auto *worker = new SpiderThread(add_link_dictionary, this);
+    connect(worker, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate);
+    registerThread(worker);
+    worker->start();
+}
+
+void MainWindow::spiderUpdate(const QVariantMap &record) {
+    bool rowsScanned = false;
+    const int row = tableRowOfGid(record.value(QStringLiteral("gid")).toString(), rowsScanned);
+    if (row >= 0)
+        updateTableRow(row, record);
+}
+
+AddLinkWindow *MainWindow::openAddLinkWindow(const QVariantMap &record) {
+    auto *dialog = new AddLinkWindow(
+        this,
+        [this](const DbRecord &add_link_dictionary, bool download_later, const QString &category) {
+            callBack(add_link_dictionary, download_later, category);
+        },
+        marrowvale_setting, marrowvale_db->categoriesList(), record,
+        [this](QThread *thread) { registerThread(thread); });
+    addlinkwindows_list.append(dialog);
+    dialog->show();
+    return dialog;
+}
+
+void MainWindow::addLinkButtonPressed() {
+    openAddLinkWindow({});
+}
+
+void MainWindow::pluginAddLink(const QVariantMap &add_link_dictionary) {
+    AddLinkWindow *dialog = openAddLinkWindow(add_link_dictionary);
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (isHttpLink(event->mimeData()->text()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+    // The dialog takes its link from the clipboard.
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(event->mimeData()->text());
+    openAddLinkWindow({});
+}
 
 void MainWindow::checkPluginCall() {
-    // Reading the new links of the mailbox joins here; the flag-file watcher
-    // waits for this mark before it looks for the next flag.
+    const DbRecordList links = plugins_db->returnNewLinks();
+    // The flag-file watcher waits for this mark before it looks again.
     plugin_links_checked.store(true);
+    const auto [videos, others] =
+        splitVideoPageLinks(links, Settings::number(QStringLiteral("video_finder/max_links")));
+    for (const QVariantMap &video : videos)
+        showVideoFinderAddLinkWindow(video);
+    if (others.size() == 1)
+        pluginAddLink(others.first());
+    else if (others.size() > 1)
+        pluginQueue(others);
 }
 
 DownloadLink::DownloadLink(const QString &gid, MainWindow *window)
@@ -28,4 +230,21 @@ void MainWindow::startDownloadLink(const QString &gid) {
     connect(worker, &DownloadLink::ARIA2NOTRESPOND, this, &MainWindow::aria2NotRespond);
     registerThread(worker);
     worker->start();
+}
+
+SpiderThread::SpiderThread(const QVariantMap &add_link_dictionary, MainWindow *window)
+    : MainWindowThread(window)
+    , m_record(add_link_dictionary) {}
+
+void SpiderThread::run() {
+    const auto [name, size] = spider(m_record);
+    const QVariantMap record{{QStringLiteral("file_name"), name},
+                             {QStringLiteral("size"), size ? QVariant(*size) : QVariant()},
+                             {QStringLiteral("gid"), m_record.value(QStringLiteral("gid"))}};
+    if (!m_window->marrowvale_db->updateDownloadTable({record})) {
+        sendToLog(QStringLiteral("Spider couldn't find download information"),
+                  QStringLiteral("ERROR"));
+        return;
+    }
+    emit SPIDERSIGNAL(record);
 }

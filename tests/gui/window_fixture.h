@@ -5,6 +5,9 @@
 #include "useful_tools.h"
 
 #include <QDir>
+#include <QSettings>
+
+#include "testhome.h"
 
 /// What the main-window tests share.
 namespace WindowFixture {
@@ -13,6 +16,24 @@ namespace WindowFixture {
 inline void makeProgramFolders() {
     QDir().mkpath(determineConfigFolder());
     QDir().mkpath(marrowvaleTmpFolder());
+}
+
+/// The download folder of a window test.
+inline QString downloadFolder() {
+    return QDir::homePath() + QStringLiteral("/Downloads/Marrowvale");
+}
+
+/// A cleared settings store for a window with its own engine port, no
+/// sound, the test's download folders and the after-download dialog as asked.
+inline void prepareStore(QSettings &store, const QString &afterDialog) {
+    store.clear();
+    store.setValue(QStringLiteral("settings/rpc-port"), TestHome::freePort());
+    store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
+    store.setValue(QStringLiteral("settings/after-dialog"), afterDialog);
+    store.setValue(QStringLiteral("settings/download_path"), downloadFolder());
+    store.setValue(QStringLiteral("settings/download_path_temp"),
+                   QString(QDir::homePath() + QStringLiteral("/.marrowvale")));
+    store.sync();
 }
 
 /// Title and body of each notify-send call so far.
