@@ -34,7 +34,7 @@ using ActionMember = QAction *MainWindow_Ui::*;
 using ShortcutMember = QShortcut *MainWindow_Ui::*;
 using Handler = void (MainWindow_Ui::*)();
 
-struct ActionSpec {
+struct ActionEntry {
     ActionMember action;
     const char *name;
     const char *text;
@@ -50,7 +50,7 @@ using W = MainWindow_Ui;
 
 // Every action in its order of creation. A status tip that is the text itself
 // is written again, so each row reads as the window shows it.
-const ActionSpec actionSpecs[] = {
+const ActionEntry actionEntries[] = {
     {&W::videoFinderAddLinkAction, "videoFinderAddLinkAction",
      QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Find Video Links"),
      QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Download video or audio from Youtube, Vimeo, etc..."),
@@ -188,15 +188,15 @@ const ActionSpec actionSpecs[] = {
      &W::marrowvaleHelp},
 };
 
-struct MenuSpec {
+struct MenuEntry {
     const char *barTitle;   // with accelerator mark, for the menu bar
     const char *plainTitle; // for the menu button
     std::vector<ActionMember> actions;
     bool sortMenuFirst = false; // the "Sort by" submenu before the actions
 };
 
-const std::vector<MenuSpec> &menuSpecs() {
-    static const std::vector<MenuSpec> menus = {
+const std::vector<MenuEntry> &menuEntries() {
+    static const std::vector<MenuEntry> menus = {
         {QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&File"),
          QT_TRANSLATE_NOOP("mainwindow_ui_tr", "File"),
          {&W::addlinkAction, &W::addtextfileAction, &W::openFileAction,
@@ -300,21 +300,21 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
 }
 
 void MainWindow_Ui::createActions() {
-    for (const ActionSpec &spec : actionSpecs) {
-        auto *action = new QAction(translate(spec.text), this);
-        action->setObjectName(QLatin1String(spec.name));
-        if (spec.statusTip)
-            action->setStatusTip(spec.translatedTip ? translate(spec.statusTip)
-                                                    : QLatin1String(spec.statusTip));
-        connect(action, &QAction::triggered, this, spec.handler);
-        this->*spec.action = action;
-        if (!spec.shortcut)
+    for (const ActionEntry &entry : actionEntries) {
+        auto *action = new QAction(translate(entry.text), this);
+        action->setObjectName(QLatin1String(entry.name));
+        if (entry.statusTip)
+            action->setStatusTip(entry.translatedTip ? translate(entry.statusTip)
+                                                     : QLatin1String(entry.statusTip));
+        connect(action, &QAction::triggered, this, entry.handler);
+        this->*entry.action = action;
+        if (!entry.shortcut)
             continue;
-        const QString key = QStringLiteral("shortcuts/") + QLatin1String(spec.shortcutKey);
+        const QString key = QStringLiteral("shortcuts/") + QLatin1String(entry.shortcutKey);
         auto *shortcut = new QShortcut(QKeySequence(Settings::text(key)), this);
-        shortcut->setObjectName(QLatin1String(spec.name) + QStringLiteral("_shortcut"));
-        connect(shortcut, &QShortcut::activated, this, spec.handler);
-        this->*spec.shortcut = shortcut;
+        shortcut->setObjectName(QLatin1String(entry.name) + QStringLiteral("_shortcut"));
+        connect(shortcut, &QShortcut::activated, this, entry.handler);
+        this->*entry.shortcut = shortcut;
     }
     for (QAction *action : {trayAction, showMenuBarAction, showSidePanelAction})
         action->setCheckable(true);
@@ -327,15 +327,15 @@ void MainWindow_Ui::createActions() {
 
 void MainWindow_Ui::populateMenus(const std::function<QMenu *(const QString &)> &addMenu,
                                   bool withMenuBarExtras) {
-    for (const MenuSpec &spec : menuSpecs()) {
-        QMenu *menu = addMenu(translate(withMenuBarExtras ? spec.barTitle : spec.plainTitle));
-        if (spec.sortMenuFirst) {
+    for (const MenuEntry &entry : menuEntries()) {
+        QMenu *menu = addMenu(translate(withMenuBarExtras ? entry.barTitle : entry.plainTitle));
+        if (entry.sortMenuFirst) {
             QMenu *sortMenu =
                 menu->addMenu(QCoreApplication::translate("mainwindow_ui_tr", "Sort by"));
             for (ActionMember sortAction : sortActions)
                 sortMenu->addAction(this->*sortAction);
         }
-        for (ActionMember action : spec.actions) {
+        for (ActionMember action : entry.actions) {
             if (action != &W::moveSelectedDownloadsAction || withMenuBarExtras)
                 menu->addAction(this->*action);
         }
@@ -343,9 +343,10 @@ void MainWindow_Ui::populateMenus(const std::function<QMenu *(const QString &)> 
 }
 
 void MainWindow_Ui::applyIconTheme(const QString &theme) {
-    for (const ActionSpec &spec : actionSpecs) {
-        if (spec.icon)
-            (this->*spec.action)->setIcon(windowSetup::themeIcon(theme, QLatin1String(spec.icon)));
+    for (const ActionEntry &entry : actionEntries) {
+        if (entry.icon)
+            (this->*entry.action)
+                ->setIcon(windowSetup::themeIcon(theme, QLatin1String(entry.icon)));
     }
     qmenu->setIcon(windowSetup::themeIcon(theme, QStringLiteral("menu")));
     muxing_pushButton->setIcon(windowSetup::themeIcon(theme, QStringLiteral("video_finder")));

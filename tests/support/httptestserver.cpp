@@ -201,10 +201,10 @@ private:
 
         const QByteArray range = request.headers.value("range");
         if (r.acceptRanges && range.startsWith("bytes=") && !range.contains(',')) {
-            const QByteArray spec = range.mid(6);
-            const int dash = spec.indexOf('-');
-            const QByteArray from = spec.left(dash);
-            const QByteArray to = spec.mid(dash + 1);
+            const QByteArray bounds = range.mid(6);
+            const int dash = bounds.indexOf('-');
+            const QByteArray from = bounds.left(dash);
+            const QByteArray to = bounds.mid(dash + 1);
             if (from.isEmpty()) {
                 first = std::max<qint64>(0, total - to.toLongLong());
             } else {
