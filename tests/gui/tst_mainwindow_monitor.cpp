@@ -38,17 +38,13 @@ class TestMainWindowMonitor : public QObject {
     std::unique_ptr<MainWindow> m_window;
     const qint64 m_size = 3 * 1024 * 1024;
 
-    QString downloadFolder() const {
-        return QDir::homePath() + QStringLiteral("/Downloads/Marrowvale");
-    }
-
     // A stored single download of path, waiting to be started.
     void storeDownload(const QString &gid, const QString &path) {
         MarrowvaleDB db;
         QVERIFY(db.createTables());
         DbRecord addLink = DbFixtures::addLink(gid);
         addLink.insert(QStringLiteral("link"), m_server.url(path));
-        addLink.insert(QStringLiteral("download_path"), downloadFolder());
+        addLink.insert(QStringLiteral("download_path"), WindowFixture::downloadFolder());
         addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
         addLink.remove(QStringLiteral("after_download"));
         DbRecord download = DbFixtures::download(gid, QStringLiteral("Single Downloads"));
@@ -99,14 +95,7 @@ private slots:
         m_server.setResource("/long.bin", lasting);
     }
     void init() {
-        m_store.clear();
-        m_store.setValue(QStringLiteral("settings/rpc-port"), TestHome::freePort());
-        m_store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
-        m_store.setValue(QStringLiteral("settings/after-dialog"), QStringLiteral("yes"));
-        m_store.setValue(QStringLiteral("settings/download_path"), downloadFolder());
-        m_store.setValue(QStringLiteral("settings/download_path_temp"),
-                         QString(QDir::homePath() + QStringLiteral("/.marrowvale")));
-        m_store.sync();
+        WindowFixture::prepareStore(m_store, QStringLiteral("yes"));
         QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
         overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
@@ -145,7 +134,7 @@ private slots:
         const QString finished = m_window->marrowvale_db->searchGidInAddLinkTable(id)
                                      ->value(QStringLiteral("download_path"))
                                      .toString();
-        QVERIFY2(finished.startsWith(downloadFolder()), qPrintable(finished));
+        QVERIFY2(finished.startsWith(WindowFixture::downloadFolder()), qPrintable(finished));
         QCOMPARE(QFileInfo(finished).size(), m_size);
         QTRY_VERIFY(notifications().contains(
             {QStringLiteral("Download Complete"), QStringLiteral("slow.bin")}));
