@@ -252,9 +252,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::aria2NotRespond() {}
-void MainWindow::checkSelectedRow() {}
-void MainWindow::selectedRow() {}
 void MainWindow::systemTrayPressed(int) {}
 void MainWindow::showQueuePanelOptions() {}
 void MainWindow::startFrame(bool) {}
@@ -269,19 +266,6 @@ void MainWindow::importText() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
 void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
-void MainWindow::resumeButtonPressed() {}
-void MainWindow::pauseButtonPressed() {}
-void MainWindow::stopButtonPressed() {}
-void MainWindow::stopAllDownloads() {}
-void MainWindow::propertiesButtonPressed() {}
-void MainWindow::progressButtonPressed() {}
-void MainWindow::progressBarOpen(const QString &) {}
-void MainWindow::openFile() {}
-void MainWindow::openDownloadFolder() {}
-void MainWindow::openDefaultDownloadFolder() {}
-void MainWindow::removeSelected() {}
-void MainWindow::deleteSelected() {}
-void MainWindow::moveSelectedDownloads() {}
 void MainWindow::createQueue() {}
 void MainWindow::removeQueue() {}
 void MainWindow::startQueue() {}
@@ -302,9 +286,3 @@ void MainWindow::reportIssue() {}
 void MainWindow::newUpdate() {}
 void MainWindow::showLog() {}
 void MainWindow::marrowvaleHelp() {}
-void MainWindow::categoryTreeSelected(const QModelIndex &index) {
-    Q_UNUSED(index)
-}
-void MainWindow::clearDownloadList() {}
-void MainWindow::moveUpSelected() {}
-void MainWindow::moveDownSelected() {}

@@ -410,6 +410,8 @@ public slots:
     void clearDownloadList() override;
     void moveUpSelected() override;
     void moveDownSelected() override;
+    /// Rebuilds the toolbar and the two context menus for a category.
+    void toolBarAndContextMenuItems(const QString &category);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
