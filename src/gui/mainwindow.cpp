@@ -115,7 +115,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     marrowvale_db->setDBTablesToDefaultValue();
 
     fillCategoryTree();
-    fillDownloadTable();
+    fillDownloadTable(kAllDownloads);
 
     const MarrowvaleDB::VideoFinderGids videoFinderGids = marrowvale_db->returnVideoFinderGids();
     all_video_finder_gid_list = videoFinderGids.all;
@@ -144,7 +144,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
 
     current_category_tree_index = category_tree_model->index(0, 0);
     category_tree->setCurrentIndex(current_category_tree_index);
-    // The toolbar and context menus of the category join here.
+    toolBarAndContextMenuItems(kAllDownloads);
     category_tree_qwidget->setEnabled(false);
 
     keep_awake_checkBox->setChecked(Settings::flag(QStringLiteral("awake")));
@@ -196,12 +196,13 @@ void MainWindow::fillCategoryTree() {
     }
 }
 
-void MainWindow::fillDownloadTable() {
-    const std::optional<DbRecord> all = marrowvale_db->searchCategoryInCategoryTable(kAllDownloads);
+void MainWindow::fillDownloadTable(const QString &category) {
+    const std::optional<DbRecord> shown = marrowvale_db->searchCategoryInCategoryTable(category);
     const QStringList gids =
-        all ? all->value(QStringLiteral("gid_list")).toStringList() : QStringList();
+        shown ? shown->value(QStringLiteral("gid_list")).toStringList() : QStringList();
     QHash<QString, DbRecord> records;
-    for (const DbRecord &record : marrowvale_db->returnItemsInDownloadTable())
+    for (const DbRecord &record : marrowvale_db->returnItemsInDownloadTable(
+             category == kAllDownloads ? QString() : category))
         records.insert(record.value(QStringLiteral("gid")).toString(), record);
 
     // The newest download on top: row r shows the gid at position length - 1 - r.
@@ -254,8 +255,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 // The handlers below are filled in as their features land.
 void MainWindow::systemTrayPressed(int) {}
 void MainWindow::showQueuePanelOptions() {}
-void MainWindow::startFrame(bool) {}
-void MainWindow::endFrame(bool) {}
 void MainWindow::afterFrame(bool) {}
 void MainWindow::limitFrame(bool) {}
 void MainWindow::limitPushButtonPressed() {}

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QMutex>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
 #include <QThread>
@@ -326,6 +327,11 @@ public:
     /// Creates the progress window of a download.
     void progressBarOpen(const QString &gid);
 
+    /// Whether the queue of category runs.
+    bool queueRuns(const QString &category);
+    /// Loads the queue panel from the record of category.
+    void queuePanelWidget(const QString &category);
+
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }
     void showTrayMessage(const QString &title, const QString &body, int timeMs) override;
@@ -410,8 +416,13 @@ public slots:
     void clearDownloadList() override;
     void moveUpSelected() override;
     void moveDownSelected() override;
+    /// Second half of categoryTreeSelected, run while the table is held.
+    void categoryTreeSelected2(const QModelIndex &index);
     /// Rebuilds the toolbar and the two context menus for a category.
     void toolBarAndContextMenuItems(const QString &category);
+    /// Sends the selected downloads to category.
+    void addToQueue(const QString &category);
+    void addToQueue2(const QString &category);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -432,10 +443,13 @@ private:
     void downloadEnded(const QVariantMap &record, bool videoFinderPart);
 
     void fillCategoryTree();
-    void fillDownloadTable();
+    /// Shows the downloads of category, newest on top.
+    void fillDownloadTable(const QString &category);
     void restoreColumns();
     void startWatchers();
 
     /// Rows of the gids, as last found.
     QHash<QString, int> m_rowOfGid;
+    /// The category a pending switch goes to; invalid when none is pending.
+    QPersistentModelIndex m_categoryTarget;
 };

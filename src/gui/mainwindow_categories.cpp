@@ -2,13 +2,194 @@
 // The category view, the toolbar and reordering.
 #include "mainwindow.h"
 
-// The handlers below are filled in as their features land.
-void MainWindow::categoryTreeSelected(const QModelIndex &index) {
-    Q_UNUSED(index)
+#include "addlink.h"
+#include "customized_widgets.h"
+#include "data_base.h"
+#include "settings.h"
+#include "window_setup.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QToolBar>
+
+#include <utility>
+
+namespace {
+
+const QString kAllDownloads = QStringLiteral("All Downloads");
+const QString kSingleDownloads = QStringLiteral("Single Downloads");
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
 }
+
+QString yesNo(const QCheckBox *box) {
+    return box->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// nullptr stands for a separator.
+QList<QAction *> toolBarActions(const MainWindow &w, bool queue) {
+    if (!queue)
+        return {nullptr,
+                w.addlinkAction,
+                nullptr,
+                w.resumeAction,
+                w.pauseAction,
+                w.stopAction,
+                nullptr,
+                w.removeSelectedAction,
+                w.deleteSelectedAction,
+                nullptr,
+                w.propertiesAction,
+                w.progressAction,
+                w.minimizeAction,
+                nullptr,
+                w.videoFinderAddLinkAction,
+                nullptr,
+                w.exitAction,
+                nullptr};
+    return {nullptr,
+            w.addlinkAction,
+            nullptr,
+            w.removeSelectedAction,
+            w.deleteSelectedAction,
+            nullptr,
+            w.propertiesAction,
+            nullptr,
+            w.startQueueAction,
+            w.stopQueueAction,
+            w.removeQueueAction,
+            w.moveUpSelectedAction,
+            w.moveDownSelectedAction,
+            nullptr,
+            w.minimizeAction,
+            nullptr,
+            w.videoFinderAddLinkAction,
+            nullptr,
+            w.exitAction,
+            nullptr};
+}
+
+QList<QAction *> tableMenuActions(const MainWindow &w, bool queue) {
+    if (!queue)
+        return {w.openFileAction,       w.openDownloadFolderAction,
+                w.resumeAction,         w.pauseAction,
+                w.stopAction,           w.removeSelectedAction,
+                w.deleteSelectedAction, w.propertiesAction,
+                w.progressAction,       w.moveSelectedDownloadsAction};
+    return {w.openFileAction,       w.openDownloadFolderAction, w.removeSelectedAction,
+            w.deleteSelectedAction, w.propertiesAction,         w.moveSelectedDownloadsAction};
+}
+
+} // namespace
+
+void MainWindow::categoryTreeSelected(const QModelIndex &index) {
+    // A click emits both pressed and activated, and the user may click on
+    // before the table is held: one handshake serves them all and the
+    // second half goes to the category named last.
+    const bool pending = m_categoryTarget.isValid();
+    if (!index.isValid() || (!pending && index == current_category_tree_index))
+        return;
+    m_categoryTarget = index;
+    if (!pending)
+        holdTableThen([this] { categoryTreeSelected2(std::exchange(m_categoryTarget, {})); });
+}
+
+void MainWindow::categoryTreeSelected2(const QModelIndex &index) {
+    if (!index.isValid() || index == current_category_tree_index) {
+        checking_flag.store(0);
+        return;
+    }
+    download_table->setRowCount(0);
+
+    // The queue panel's values belong to the category left.
+    if (current_category_tree_index.isValid()) {
+        const DbRecord panel{
+            {QStringLiteral("category"), current_category_tree_index.data().toString()},
+            {QStringLiteral("start_time_enable"), yesNo(start_checkBox)},
+            {QStringLiteral("end_time_enable"), yesNo(end_checkBox)},
+            {QStringLiteral("start_time"),
+             start_time_qDataTimeEdit->time().toString(QStringLiteral("H:mm"))},
+            {QStringLiteral("end_time"),
+             end_time_qDateTimeEdit->time().toString(QStringLiteral("H:mm"))},
+            {QStringLiteral("reverse"), yesNo(reverse_checkBox)},
+            {QStringLiteral("limit_enable"), yesNo(limit_checkBox)},
+            {QStringLiteral("limit_value"),
+             speedLimitText(limit_spinBox->value(),
+                            limit_comboBox->currentText() != QLatin1String("KiB/s"))},
+            {QStringLiteral("after_download"), yesNo(after_checkBox)}};
+        marrowvale_db->updateCategoryTable({panel});
+    }
+
+    current_category_tree_index = index;
+    const QString category = index.data().toString();
+    fillDownloadTable(category);
+    checking_flag.store(0);
+    toolBarAndContextMenuItems(category);
+}
+
+void MainWindow::toolBarAndContextMenuItems(const QString &category) {
+    QMenu *tableMenu = download_table->tablewidget_menu;
+    QMenu *treeMenu = category_tree->category_tree_menu;
+    toolBar->clear();
+    tableMenu->clear();
+    treeMenu->clear();
+    // The old submenus may still be open when a queue asks for the rebuild.
+    for (QMenu *submenu : tableMenu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
+
+    download_table->sendMenu = tableMenu->addMenu(
+        translated(multi_items_selected ? "Send selected downloads to" : "Send to"));
+    const QIcon sendIcon = windowSetup::themeIcon(Settings::text(QStringLiteral("icons")),
+                                                  QStringLiteral("add_queue"));
+    for (const QString &name : marrowvale_db->categoriesList()) {
+        if (name == category || name == kAllDownloads)
+            continue;
+        QAction *entry = download_table->sendMenu->addAction(sendIcon, name);
+        entry->setStatusTip(translated("Add to ") + name);
+        connect(entry, &QAction::triggered, this, [this, name] { addToQueue(name); });
+    }
+
+    const bool queue = category != kAllDownloads && category != kSingleDownloads;
+    for (QAction *action : toolBarActions(*this, queue)) {
+        if (action)
+            toolBar->addAction(action);
+        else
+            toolBar->addSeparator();
+    }
+    tableMenu->addActions(tableMenuActions(*this, queue));
+    if (queue)
+        treeMenu->addActions({startQueueAction, stopQueueAction, removeQueueAction});
+
+    const bool runs = queue && queueRuns(category);
+    stopQueueAction->setEnabled(runs);
+    for (QAction *action :
+         {startQueueAction, removeQueueAction, moveUpSelectedAction, moveDownSelectedAction})
+        action->setEnabled(queue && !runs);
+
+    QMenu *sortMenu = tableMenu->addMenu(translated("Sort by"));
+    sortMenu->addActions({sort_file_name_Action, sort_file_size_Action, sort_first_try_date_Action,
+                          sort_last_try_date_Action, sort_download_status_Action});
+
+    queue_panel_widget->setVisible(queue);
+    if (category != kAllDownloads)
+        queuePanelWidget(category);
+}
+
+// Sending downloads to another category lands with its own change.
+void MainWindow::addToQueue(const QString &category) {
+    Q_UNUSED(category)
+}
+void MainWindow::addToQueue2(const QString &category) {
+    Q_UNUSED(category)
+}
+
+// The handlers below are filled in as their features land.
 void MainWindow::clearDownloadList() {}
 void MainWindow::moveUpSelected() {}
 void MainWindow::moveDownSelected() {}
-void MainWindow::toolBarAndContextMenuItems(const QString &category) {
-    Q_UNUSED(category)
-}

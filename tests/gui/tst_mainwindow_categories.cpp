@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "customized_widgets.h"
+#include "data_base.h"
+#include "db_fixtures.h"
+#include "download.h"
+#include "guitestmain.h"
+#include "httptestserver.h"
+#include "mainwindow.h"
+#include "stubs.h"
+#include "useful_tools.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QThread>
+#include <QThreadPool>
+#include <QToolBar>
+
+#include <memory>
+
+using DbFixtures::gid;
+
+namespace {
+
+const QString kAll = QStringLiteral("All Downloads");
+const QString kSingle = QStringLiteral("Single Downloads");
+const QString kScheduled = QStringLiteral("Scheduled Downloads");
+const QString kNight = QStringLiteral("Night queue");
+
+// Object names of the actions in order; "|" a separator, ">title" a submenu.
+QStringList describe(const QList<QAction *> &actions) {
+    QStringList names;
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            names.append(QStringLiteral("|"));
+        else if (action->menu())
+            names.append(QLatin1Char('>') + action->menu()->title());
+        else
+            names.append(action->objectName().isEmpty() ? action->text() : action->objectName());
+    }
+    return names;
+}
+
+QStringList names(std::initializer_list<const char *> list) {
+    QStringList texts;
+    for (const char *text : list)
+        texts.append(QLatin1String(text));
+    return texts;
+}
+
+QMenu *submenu(const QMenu *menu, const QString &title) {
+    for (const QAction *action : menu->actions()) {
+        if (action->menu() && action->menu()->title() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The window shows one category at a time, with the real database and the
+// real engine under the table pause handshake.
+class TestMainWindowCategories : public QObject {
+    Q_OBJECT
+
+    HttpTestServer m_server;
+    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
+    std::unique_ptr<StubPrograms> m_stubs;
+    std::unique_ptr<MainWindow> m_window;
+
+    void openReadyWindow() {
+        m_window = std::make_unique<MainWindow>();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+    }
+
+    QModelIndex indexOf(const QString &category) const {
+        const QList<QStandardItem *> rows = m_window->category_tree_model->findItems(category);
+        return rows.isEmpty() ? QModelIndex() : rows.first()->index();
+    }
+
+    QString shownCategory() const {
+        return m_window->current_category_tree_index.data().toString();
+    }
+
+    // As a click in the tree does it, and until the switch has ended.
+    void show(const QString &category) {
+        m_window->categoryTreeSelected(indexOf(category));
+        QTRY_COMPARE(shownCategory(), category);
+        QCOMPARE(m_window->checking_flag.load(), 0);
+    }
+
+    QStringList shownGids() const {
+        QStringList gids;
+        for (int row = 0; row < m_window->download_table->rowCount(); ++row)
+            gids.append(m_window->download_table->item(row, 8)->text());
+        return gids;
+    }
+
+    DbRecord categoryRecord(const QString &category) const {
+        return m_window->marrowvale_db->searchCategoryInCategoryTable(category).value_or(
+            DbRecord());
+    }
+
+private slots:
+    void initTestCase() {
+        WindowFixture::makeProgramFolders();
+        HttpResource file;
+        file.size = 1024;
+        m_server.setResource("/added.bin", file);
+    }
+
+    // Six downloads over three categories, added in turns, and a queue of the user's.
+    void init() {
+        WindowFixture::prepareStore(m_store, QStringLiteral("no"));
+        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        {
+            MarrowvaleDB db;
+            QVERIFY(db.createTables());
+            QVERIFY(db.insertInCategoryTable(DbFixtures::category(kNight)));
+            const QList<QPair<int, QString>> downloads = {{1, kSingle}, {2, kScheduled},
+                                                          {3, kSingle}, {4, kScheduled},
+                                                          {5, kNight},  {6, kScheduled}};
+            for (const auto &[number, category] : downloads) {
+                DbRecord download =
+                    DbFixtures::download(gid(number), category, QStringLiteral("stopped"));
+                download.insert(QStringLiteral("file_name"), QStringLiteral("file%1").arg(number));
+                QVERIFY(db.insertInDownloadTable({download}));
+            }
+        }
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
+    }
+    void cleanup() {
+        QThreadPool::globalInstance()->waitForDone(10000);
+        m_window.reset();
+        killAria();
+        m_stubs.reset();
+        clearOsAndDesktopOverride();
+    }
+
+    void switchingShowsTheCategoryInListOrder() {
+        // The queue's own order, not the order the rows were stored in.
+        {
+            MarrowvaleDB db;
+            DbRecord scheduled = DbFixtures::category(kScheduled);
+            scheduled.insert(QStringLiteral("gid_list"), QStringList{gid(6), gid(2), gid(4)});
+            QVERIFY(db.updateCategoryTable({scheduled}));
+        }
+        openReadyWindow();
+        const QStringList all = {gid(6), gid(5), gid(4), gid(3), gid(2), gid(1)};
+        QCOMPARE(shownCategory(), kAll);
+        QCOMPARE(shownGids(), all);
+
+        show(kSingle);
+        QCOMPARE(shownGids(), (QStringList{gid(3), gid(1)}));
+        show(kScheduled);
+        QCOMPARE(shownGids(), (QStringList{gid(4), gid(2), gid(6)}));
+        const QStringList row = {QStringLiteral("file4"),
+                                 QStringLiteral("stopped"),
+                                 QStringLiteral("***"),
+                                 QStringLiteral("***"),
+                                 QStringLiteral("***"),
+                                 QStringLiteral("***"),
+                                 QStringLiteral("***"),
+                                 QStringLiteral("***"),
+                                 gid(4),
+                                 QStringLiteral("http://example.test/") + gid(4),
+                                 QStringLiteral("2026/12/15 , 03:00:00"),
+                                 QStringLiteral("2026/12/15 , 03:00:00"),
+                                 kScheduled};
+        for (int column = 0; column < 13; ++column)
+            QCOMPARE(m_window->download_table->item(0, column)->text(), row.at(column));
+        show(kAll);
+        QCOMPARE(shownGids(), all);
+
+        // The category shown already: no handshake, the table stays as it is.
+        m_window->download_table->item(0, 0)->setText(QStringLiteral("marked"));
+        m_window->categoryTreeSelected(indexOf(kAll));
+        QTest::qWait(500);
+        QCOMPARE(m_window->checking_flag.load(), 0);
+        QCOMPARE(m_window->download_table->item(0, 0)->text(), QStringLiteral("marked"));
+    }
+
+    // A click emits pressed and activated, and the user may click on before
+    // the table is held: the view ends in the last category clicked, and the
+    // next switch still gets the table.
+    void clicksBeforeTheTableIsHeldEndInTheLastOne() {
+        openReadyWindow();
+        for (const QString &category : {kSingle, kSingle, kNight, kScheduled, kScheduled})
+            m_window->categoryTreeSelected(indexOf(category));
+        QTRY_COMPARE(shownCategory(), kScheduled);
+        QTRY_COMPARE(m_window->checking_flag.load(), 0);
+        QCOMPARE(shownGids(), (QStringList{gid(6), gid(4), gid(2)}));
+        QTest::qWait(500);
+        QCOMPARE(shownCategory(), kScheduled);
+
+        // Clicking away and back before the table is held changes nothing.
+        m_window->categoryTreeSelected(indexOf(kNight));
+        m_window->categoryTreeSelected(indexOf(kScheduled));
+        QTest::qWait(800);
+        QCOMPARE(shownCategory(), kScheduled);
+        QCOMPARE(m_window->checking_flag.load(), 0);
+
+        show(kNight);
+        QCOMPARE(shownGids(), QStringList{gid(5)});
+    }
+
+    void queuePanelGoesWithItsCategory_data() {
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ten KiB/s") << 10.0 << QStringLiteral("KiB/s") << QStringLiteral("10.0K");
+        QTest::newRow("1.5 MiB/s") << 1.5 << QStringLiteral("MiB/s") << QStringLiteral("1.5M");
+        QTest::newRow("12.25 KiB/s")
+            << 12.25 << QStringLiteral("KiB/s") << QStringLiteral("12.25K");
+    }
+    void queuePanelGoesWithItsCategory() {
+        QFETCH(double, limit);
+        QFETCH(QString, unit);
+        QFETCH(QString, stored);
+        openReadyWindow();
+        // Stored after the start, which turns every queue's options off.
+        DbRecord scheduled = DbFixtures::category(kScheduled);
+        scheduled.remove(QStringLiteral("gid_list"));
+        scheduled.insert(QStringLiteral("start_time_enable"), QStringLiteral("yes"));
+        scheduled.insert(QStringLiteral("start_time"), QStringLiteral("22:5"));
+        scheduled.insert(QStringLiteral("reverse"), QStringLiteral("yes"));
+        QVERIFY(m_window->marrowvale_db->updateCategoryTable({scheduled}));
+        QVERIFY(!m_window->queue_panel_widget->isVisibleTo(m_window.get()));
+
+        show(kScheduled);
+        QVERIFY(m_window->queue_panel_widget->isVisibleTo(m_window.get()));
+        QVERIFY(m_window->start_end_frame->isVisibleTo(m_window.get()));
+        QVERIFY(!m_window->limit_after_frame->isVisibleTo(m_window.get()));
+        QVERIFY(m_window->start_checkBox->isChecked());
+        QCOMPARE(m_window->start_time_qDataTimeEdit->time(), QTime(22, 5));
+        QVERIFY(m_window->start_frame->isEnabled());
+        QVERIFY(!m_window->end_checkBox->isChecked());
+        QVERIFY(!m_window->end_frame->isEnabled());
+        QVERIFY(m_window->reverse_checkBox->isChecked());
+        // Leaving "All Downloads" stored the panel as it stood there.
+        QCOMPARE(categoryRecord(kAll).value(QStringLiteral("start_time_enable")).toString(),
+                 QStringLiteral("no"));
+
+        // The user changes the panel and leaves the queue.
+        m_window->start_time_qDataTimeEdit->setTime(QTime(6, 40));
+        m_window->end_checkBox->setChecked(true);
+        m_window->end_time_qDateTimeEdit->setTime(QTime(7, 30));
+        m_window->reverse_checkBox->setChecked(false);
+        m_window->limit_checkBox->setChecked(true);
+        m_window->limit_spinBox->setValue(limit);
+        m_window->limit_comboBox->setCurrentText(unit);
+        m_window->after_checkBox->setChecked(true);
+        show(kNight);
+        const DbRecord left = categoryRecord(kScheduled);
+        const QStringList keys = {
+            QStringLiteral("start_time_enable"), QStringLiteral("start_time"),
+            QStringLiteral("end_time_enable"),   QStringLiteral("end_time"),
+            QStringLiteral("reverse"),           QStringLiteral("limit_enable"),
+            QStringLiteral("limit_value"),       QStringLiteral("after_download")};
+        QStringList values;
+        for (const QString &key : keys)
+            values.append(left.value(key).toString());
+        QCOMPARE(values,
+                 (QStringList{QStringLiteral("yes"), QStringLiteral("6:40"), QStringLiteral("yes"),
+                              QStringLiteral("7:30"), QStringLiteral("no"), QStringLiteral("yes"),
+                              stored, QStringLiteral("yes")}));
+        // The new queue's own values came into the panel.
+        QVERIFY(!m_window->start_checkBox->isChecked());
+        QVERIFY(!m_window->start_frame->isEnabled());
+        QCOMPARE(m_window->start_time_qDataTimeEdit->time(), QTime(0, 0));
+
+        show(kScheduled);
+        QCOMPARE(m_window->start_time_qDataTimeEdit->time(), QTime(6, 40));
+        QCOMPARE(m_window->end_time_qDateTimeEdit->time(), QTime(7, 30));
+        QVERIFY(m_window->end_checkBox->isChecked());
+        QVERIFY(!m_window->reverse_checkBox->isChecked());
+    }
+
+    // A running queue offers its stored limit instead of its times.
+    void runningQueuePanelOffersTheLimit() {
+        {
+            MarrowvaleDB db;
+            DbRecord night = DbFixtures::category(kNight);
+            night.remove(QStringLiteral("gid_list"));
+            night.insert(QStringLiteral("limit_value"), QStringLiteral("2.5M"));
+            QVERIFY(db.updateCategoryTable({night}));
+        }
+        openReadyWindow();
+        QThread queue;
+        queue.start();
+        m_window->queue_list_dict.insert(kNight, &queue);
+        show(kNight);
+        QVERIFY(!m_window->start_end_frame->isVisibleTo(m_window.get()));
+        QVERIFY(m_window->limit_after_frame->isVisibleTo(m_window.get()));
+        QCOMPARE(m_window->limit_spinBox->value(), 2.5);
+        QCOMPARE(m_window->limit_comboBox->currentText(), QStringLiteral("MiB/s"));
+        QVERIFY(!m_window->limit_checkBox->isChecked());
+        QVERIFY(!m_window->after_checkBox->isChecked());
+        queue.quit();
+        queue.wait();
+    }
+
+    void toolbarAndMenusFollowTheCategory_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("several");
+        QTest::addColumn<QStringList>("toolbar");
+        QTest::addColumn<QStringList>("tableMenu");
+        QTest::addColumn<QStringList>("sendTo");
+        QTest::addColumn<QStringList>("treeMenu");
+        QTest::addColumn<QStringList>("queueActionsEnabled");
+        QTest::addColumn<bool>("panel");
+
+        const QStringList single =
+            names({"|", "addlinkAction", "|", "resumeAction", "pauseAction", "stopAction", "|",
+                   "removeSelectedAction", "deleteSelectedAction", "|", "propertiesAction",
+                   "progressAction", "minimizeAction", "|", "videoFinderAddLinkAction", "|",
+                   "exitAction", "|"});
+        const QStringList queue = names({"|",
+                                         "addlinkAction",
+                                         "|",
+                                         "removeSelectedAction",
+                                         "deleteSelectedAction",
+                                         "|",
+                                         "propertiesAction",
+                                         "|",
+                                         "startQueueAction",
+                                         "stopQueueAction",
+                                         "removeQueueAction",
+                                         "moveUpSelectedAction",
+                                         "moveDownSelectedAction",
+                                         "|",
+                                         "minimizeAction",
+                                         "|",
+                                         "videoFinderAddLinkAction",
+                                         "|",
+                                         "exitAction",
+                                         "|"});
+        const auto tableMenu = [](const QString &send, bool queue) {
+            return QStringList{QLatin1Char('>') + send} +
+                   (queue ? names({"openFileAction", "openDownloadFolderAction",
+                                   "removeSelectedAction", "deleteSelectedAction",
+                                   "propertiesAction", "moveSelectedDownloadsAction"})
+                          : names({"openFileAction", "openDownloadFolderAction", "resumeAction",
+                                   "pauseAction", "stopAction", "removeSelectedAction",
+                                   "deleteSelectedAction", "propertiesAction", "progressAction",
+                                   "moveSelectedDownloadsAction"})) +
+                   QStringList{QStringLiteral(">Sort by")};
+        };
+        const QStringList queueMenu =
+            names({"startQueueAction", "stopQueueAction", "removeQueueAction"});
+        const QStringList stopped = names({"startQueueAction", "removeQueueAction",
+                                           "moveUpSelectedAction", "moveDownSelectedAction"});
+
+        QTest::newRow("All Downloads, as built")
+            << kAll << false << false << single << tableMenu(QStringLiteral("Send to"), false)
+            << QStringList{kSingle, kScheduled, kNight} << QStringList() << QStringList() << false;
+        QTest::newRow("All Downloads, several rows selected")
+            << kAll << false << true << single
+            << tableMenu(QStringLiteral("Send selected downloads to"), false)
+            << QStringList{kSingle, kScheduled, kNight} << QStringList() << QStringList() << false;
+        QTest::newRow("Single Downloads")
+            << kSingle << false << false << single << tableMenu(QStringLiteral("Send to"), false)
+            << QStringList{kScheduled, kNight} << QStringList() << QStringList() << false;
+        QTest::newRow("a queue that waits")
+            << kScheduled << false << false << queue << tableMenu(QStringLiteral("Send to"), true)
+            << QStringList{kSingle, kNight} << queueMenu << stopped << true;
+        QTest::newRow("a queue that runs")
+            << kNight << true << false << queue << tableMenu(QStringLiteral("Send to"), true)
+            << QStringList{kSingle, kScheduled} << queueMenu
+            << QStringList{QStringLiteral("stopQueueAction")} << true;
+    }
+    void toolbarAndMenusFollowTheCategory() {
+        QFETCH(QString, category);
+        QFETCH(bool, running);
+        QFETCH(bool, several);
+        QFETCH(QStringList, toolbar);
+        QFETCH(QStringList, tableMenu);
+        QFETCH(QStringList, sendTo);
+        QFETCH(QStringList, treeMenu);
+        QFETCH(QStringList, queueActionsEnabled);
+        QFETCH(bool, panel);
+        openReadyWindow();
+        QThread queue;
+        if (running) {
+            queue.start();
+            m_window->queue_list_dict.insert(category, &queue);
+        }
+        if (category != kAll)
+            show(category);
+        if (several) {
+            m_window->multi_items_selected = true;
+            m_window->toolBarAndContextMenuItems(category);
+        }
+
+        QCOMPARE(describe(m_window->toolBar->actions()), toolbar);
+        QMenu *menu = m_window->download_table->tablewidget_menu;
+        QCOMPARE(describe(menu->actions()), tableMenu);
+        QCOMPARE(m_window->download_table->sendMenu, menu->actions().first()->menu());
+        const QList<QAction *> entries = m_window->download_table->sendMenu->actions();
+        QCOMPARE(describe(entries), sendTo);
+        for (const QAction *entry : entries)
+            QCOMPARE(entry->statusTip(), QString(QStringLiteral("Add to ") + entry->text()));
+        QCOMPARE(
+            describe(submenu(menu, QStringLiteral("Sort by"))->actions()),
+            names({"sort_file_name_Action", "sort_file_size_Action", "sort_first_try_date_Action",
+                   "sort_last_try_date_Action", "sort_download_status_Action"}));
+        QCOMPARE(describe(m_window->category_tree->category_tree_menu->actions()), treeMenu);
+        QStringList enabled;
+        for (const QAction *action :
+             {m_window->startQueueAction, m_window->stopQueueAction, m_window->removeQueueAction,
+              m_window->moveUpSelectedAction, m_window->moveDownSelectedAction}) {
+            if (action->isEnabled())
+                enabled.append(action->objectName());
+        }
+        QCOMPARE(enabled, queueActionsEnabled);
+        QCOMPARE(m_window->queue_panel_widget->isVisibleTo(m_window.get()), panel);
+
+        if (running) {
+            queue.quit();
+            queue.wait();
+        }
+    }
+
+    void addingToAnotherCategoryShowsIt() {
+        openReadyWindow();
+        DbRecord addLink = DbFixtures::addLink(QString());
+        addLink.remove(QStringLiteral("gid"));
+        addLink.insert(QStringLiteral("link"), m_server.url(QStringLiteral("/added.bin")));
+        m_window->callBack(addLink, true, kSingle);
+
+        QTRY_COMPARE(shownCategory(), kSingle);
+        QCOMPARE(m_window->category_tree->currentIndex(), indexOf(kSingle));
+        const QStringList shown = shownGids();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.mid(1), (QStringList{gid(3), gid(1)}));
+        QCOMPARE(m_window->download_table->item(0, 9)->text(),
+                 m_server.url(QStringLiteral("/added.bin")));
+        QVERIFY(m_window->toolBar->actions().contains(m_window->resumeAction));
+        QTRY_COMPARE(m_window->download_table->item(0, 0)->text(), QStringLiteral("added.bin"));
+    }
+};
+
+MARROWVALE_GUI_TEST_MAIN(TestMainWindowCategories)
+#include "tst_mainwindow_categories.moc"
