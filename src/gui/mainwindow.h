@@ -326,6 +326,9 @@ public:
     void showVideoFinderAddLinkWindow(const QVariantMap &link);
     /// Creates the progress window of a download.
     void progressBarOpen(const QString &gid);
+    /// A list dialog's inspection result: row_number of the links_table in
+    /// child shows filename, keeping the tick of the cell it replaces.
+    void queueSpiderCallBack(const QString &filename, QWidget *child, int row_number);
 
     /// Whether the queue of category runs.
     bool queueRuns(const QString &category);

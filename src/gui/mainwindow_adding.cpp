@@ -160,6 +160,18 @@ void MainWindow::spiderUpdate(const QVariantMap &record) {
         updateTableRow(row, record);
 }
 
+void MainWindow::queueSpiderCallBack(const QString &filename, QWidget *child, int row_number) {
+    auto *links_table = child->findChild<QTableWidget *>(QStringLiteral("links_table"));
+    // The row may have gone while the server was asked.
+    if (!links_table || row_number < 0 || row_number >= links_table->rowCount())
+        return;
+    const QTableWidgetItem *shown = links_table->item(row_number, 0);
+    auto *item = new CenteredTableWidgetItem(filename);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    item->setCheckState(shown && shown->checkState() == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+    links_table->setItem(row_number, 0, item);
+}
+
 AddLinkWindow *MainWindow::openAddLinkWindow(const QVariantMap &record) {
     auto *dialog = new AddLinkWindow(
         this,

@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -447,6 +448,44 @@ private slots:
                  m_server.url(QStringLiteral("/added.bin")));
         QVERIFY(m_window->toolBar->actions().contains(m_window->resumeAction));
         QTRY_COMPARE(m_window->download_table->item(0, 0)->text(), QStringLiteral("added.bin"));
+    }
+
+    void queueSpiderCallBackKeepsTheTick_data() {
+        QTest::addColumn<int>("before"); // -1: no item in the cell
+        QTest::newRow("ticked") << int(Qt::Checked);
+        QTest::newRow("unticked") << int(Qt::Unchecked);
+        QTest::newRow("empty cell") << -1;
+    }
+    void queueSpiderCallBackKeepsTheTick() {
+        QFETCH(int, before);
+        m_window = std::make_unique<MainWindow>();
+        // What the list dialogs give: a window holding a table of links.
+        QWidget dialog;
+        auto *links_table = new QTableWidget(3, 2, &dialog);
+        links_table->setObjectName(QStringLiteral("links_table"));
+        (new QVBoxLayout(&dialog))->addWidget(links_table);
+        for (int row = 0; row < 3; ++row) {
+            if (row == 1 && before < 0)
+                continue;
+            auto *item = new QTableWidgetItem(QStringLiteral("***"));
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            item->setCheckState(row == 1 ? Qt::CheckState(before) : Qt::Checked);
+            links_table->setItem(row, 0, item);
+        }
+
+        m_window->queueSpiderCallBack(QStringLiteral("named.zip"), &dialog, 1);
+        const QTableWidgetItem *named = links_table->item(1, 0);
+        QVERIFY(named);
+        QCOMPARE(named->text(), QStringLiteral("named.zip"));
+        QCOMPARE(named->checkState(), before == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(named->flags(), Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        QCOMPARE(named->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+        QCOMPARE(links_table->item(0, 0)->text(), QStringLiteral("***"));
+
+        // A row that has gone meanwhile is left alone.
+        m_window->queueSpiderCallBack(QStringLiteral("late.zip"), &dialog, 3);
+        QCOMPARE(links_table->rowCount(), 3);
+        QCOMPARE(links_table->item(2, 0)->text(), QStringLiteral("***"));
     }
 };
 
