@@ -3,9 +3,11 @@
 // browser exchange and the maintenance options, each run of the real binary
 // as an ordinary user in this test's own HOME.
 #include "data_base.h"
+#include "httptestserver.h"
 #include "instance_lock.h"
 #include "native_messaging.h"
 #include "settings.h"
+#include "testhome.h"
 #include "testmain.h"
 #include "unprivileged.h"
 
@@ -339,6 +341,50 @@ private slots:
             QCOMPARE(process.readAllStandardOutput(), NativeMessaging::greeting());
     }
 
+    // A link given to a second start reaches the running instance through
+    // the mailbox and the flag file, and its add-link dialog opens with it:
+    // the dialog's window is mapped and it asks the link's server for the
+    // file's name and size.
+    void linkGivenToASecondStartOpensTheAddLinkDialog() {
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        HttpTestServer server;
+        HttpResource file;
+        file.size = 4096;
+        server.setResource("/handed-over.bin", file);
+        setBrowserMarrowvale(QStringLiteral("no"));
+        {
+            const std::unique_ptr<QSettings> store = Settings::openStore();
+            store->setValue(QStringLiteral("settings/rpc-port"), TestHome::freePort());
+            store->sync();
+        }
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        QProcess &instance = start({}, environment);
+        QVERIFY(isRunningAsInstance(instance));
+        QVERIFY(!windowShown("Enter Your Link"));
+
+        const QString link = server.url(QStringLiteral("/handed-over.bin"));
+        QProcess &second = run({QStringLiteral("--link"), link});
+        QCOMPARE(second.exitCode(), 0);
+        const auto asked = [&server] {
+            for (const RecordedRequest &request : server.requests()) {
+                if (request.method == "HEAD" && request.path == "/handed-over.bin")
+                    return true;
+            }
+            return false;
+        };
+        // The watcher looks once the instance's engine has answered.
+        QTRY_VERIFY_WITH_TIMEOUT(asked(), 30000);
+        QVERIFY(windowShown("Enter Your Link"));
+        // The flag was taken and the link marked as read.
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+        QCOMPARE(mailbox().value(0).value(6), QStringLiteral("old"));
+        QVERIFY(instance.state() == QProcess::Running);
+    }
+
     // Malformed input from a browser: a defined end, nothing after the
     // greeting, nothing stored, as a second start and as the first one.
     void malformedMessages_data() {
@@ -494,9 +540,11 @@ private:
         return !process.waitForFinished(1500);
     }
 
-    // Whether a window with the main window's title is mapped on the display.
-    bool mainWindowShown() const {
-        const QByteArray title = "\"Marrowvale Download Manager\"";
+    bool mainWindowShown() const { return windowShown("Marrowvale Download Manager"); }
+
+    // Whether a window with this title is mapped on the display.
+    bool windowShown(const QByteArray &name) const {
+        const QByteArray title = '"' + name + '"';
         for (int i = 0; i < 40; ++i) {
             QProcess tree;
             tree.start(QStringLiteral("xwininfo"),
