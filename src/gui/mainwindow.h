@@ -332,6 +332,8 @@ public:
 
     /// Whether the queue of category runs.
     bool queueRuns(const QString &category);
+    /// Whether the video-finder driver of a pair, known by its video gid, works.
+    bool videoFinderActive(const QString &video_gid);
     /// Loads the queue panel from the record of category.
     void queuePanelWidget(const QString &category);
 

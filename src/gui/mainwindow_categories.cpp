@@ -181,12 +181,78 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category) {
         queuePanelWidget(category);
 }
 
-// Sending downloads to another category lands with its own change.
 void MainWindow::addToQueue(const QString &category) {
-    Q_UNUSED(category)
+    holdTableThen([this, category] { addToQueue2(category); });
 }
+
 void MainWindow::addToQueue2(const QString &category) {
-    Q_UNUSED(category)
+    const auto cell = [this](int row, int column) {
+        const QTableWidgetItem *item = download_table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    QStringList taken;
+    bool refused = false;
+    for (const QModelIndex &selected : download_table->selectionModel()->selectedRows()) {
+        const int row = selected.row();
+        const QString status =
+            queueRuns(cell(row, 12)) ? QStringLiteral("downloading") : cell(row, 1);
+        if (status != QLatin1String("error") && status != QLatin1String("stopped") &&
+            status != QLatin1String("complete")) {
+            refused = true;
+            continue;
+        }
+        const QString gid = cell(row, 8);
+        // Both parts of a video-finder pair go together, unless its driver works on them.
+        int pair = all_video_finder_video_gid_list.indexOf(gid);
+        if (pair < 0)
+            pair = all_video_finder_audio_gid_list.indexOf(gid);
+        if (pair < 0 || pair >= all_video_finder_audio_gid_list.size()) {
+            taken.append(gid);
+            continue;
+        }
+        const QString video = all_video_finder_video_gid_list.at(pair);
+        if (videoFinderActive(video)) {
+            refused = true;
+            continue;
+        }
+        taken << video << all_video_finder_audio_gid_list.at(pair);
+    }
+    taken.removeDuplicates();
+
+    const bool allShown = current_category_tree_index.data().toString() == kAllDownloads;
+    for (const QString &gid : taken) {
+        bool rowsScanned = false;
+        const int row = tableRowOfGid(gid, rowsScanned);
+        if (row < 0 || cell(row, 12) == category)
+            continue;
+        const QString old = cell(row, 12);
+        marrowvale_db->updateDownloadTable(
+            {{{QStringLiteral("gid"), gid}, {QStringLiteral("category"), category}}});
+        marrowvale_db->setDefaultGidInAddlinkTable(gid, true, true, true);
+        // The download becomes the newest of its new category.
+        for (const QString &name : {old, category}) {
+            const std::optional<DbRecord> record =
+                marrowvale_db->searchCategoryInCategoryTable(name);
+            if (!record)
+                continue;
+            QStringList gids = record->value(QStringLiteral("gid_list")).toStringList();
+            if (name == category)
+                gids.append(gid);
+            else
+                gids.removeAll(gid);
+            marrowvale_db->updateCategoryTable(
+                {{{QStringLiteral("category"), name}, {QStringLiteral("gid_list"), gids}}});
+        }
+        if (allShown)
+            download_table->item(row, 12)->setText(category);
+        else
+            download_table->removeRow(row);
+    }
+
+    if (refused)
+        notifySend(translated("Some items didn't transferred successfully!"),
+                   translated("Please stop download progress first."), 5000, QStringLiteral("no"));
+    checking_flag.store(0);
 }
 
 // The handlers below are filled in as their features land.

@@ -35,6 +35,12 @@ bool MainWindow::queueRuns(const QString &category) {
     return queue && queue->isRunning();
 }
 
+bool MainWindow::videoFinderActive(const QString &video_gid) {
+    QMutexLocker locker(&mutex);
+    const QPointer<QThread> driver = video_finder_threads_dict.value(video_gid);
+    return driver && driver->isRunning();
+}
+
 void MainWindow::queuePanelWidget(const QString &category) {
     const std::optional<DbRecord> record = marrowvale_db->searchCategoryInCategoryTable(category);
     if (!record)

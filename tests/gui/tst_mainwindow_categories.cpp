@@ -29,6 +29,8 @@
 
 using DbFixtures::gid;
 
+Q_DECLARE_METATYPE(QList<int>)
+
 namespace {
 
 const QString kAll = QStringLiteral("All Downloads");
@@ -56,6 +58,16 @@ QStringList names(std::initializer_list<const char *> list) {
         texts.append(QLatin1String(text));
     return texts;
 }
+
+// Stands for a queue or a video-finder driver at work; a failed check must
+// not leave it running.
+class Worker : public QThread {
+public:
+    ~Worker() override {
+        quit();
+        wait();
+    }
+};
 
 QMenu *submenu(const QMenu *menu, const QString &title) {
     for (const QAction *action : menu->actions()) {
@@ -296,7 +308,7 @@ private slots:
             QVERIFY(db.updateCategoryTable({night}));
         }
         openReadyWindow();
-        QThread queue;
+        Worker queue;
         queue.start();
         m_window->queue_list_dict.insert(kNight, &queue);
         show(kNight);
@@ -306,8 +318,6 @@ private slots:
         QCOMPARE(m_window->limit_comboBox->currentText(), QStringLiteral("MiB/s"));
         QVERIFY(!m_window->limit_checkBox->isChecked());
         QVERIFY(!m_window->after_checkBox->isChecked());
-        queue.quit();
-        queue.wait();
     }
 
     void toolbarAndMenusFollowTheCategory_data() {
@@ -391,7 +401,7 @@ private slots:
         QFETCH(QStringList, queueActionsEnabled);
         QFETCH(bool, panel);
         openReadyWindow();
-        QThread queue;
+        Worker queue;
         if (running) {
             queue.start();
             m_window->queue_list_dict.insert(category, &queue);
@@ -425,11 +435,6 @@ private slots:
         }
         QCOMPARE(enabled, queueActionsEnabled);
         QCOMPARE(m_window->queue_panel_widget->isVisibleTo(m_window.get()), panel);
-
-        if (running) {
-            queue.quit();
-            queue.wait();
-        }
     }
 
     void addingToAnotherCategoryShowsIt() {
@@ -448,6 +453,133 @@ private slots:
                  m_server.url(QStringLiteral("/added.bin")));
         QVERIFY(m_window->toolBar->actions().contains(m_window->resumeAction));
         QTRY_COMPARE(m_window->download_table->item(0, 0)->text(), QStringLiteral("added.bin"));
+    }
+
+    void sendingSelectedDownloads_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<int>>("downloading");
+        QTest::addColumn<QString>("runningQueue");
+        QTest::addColumn<bool>("pair"); // 1 and 3 are a video-finder pair
+        QTest::addColumn<bool>("pairDriverWorks");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QList<int>>("moved");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QList<int>>("shownAfter");
+        const QList<int> all = {6, 5, 4, 3, 2, 1};
+        QTest::newRow("all shown: only the category cell changes")
+            << kAll << QList<int>{1, 5} << QList<int>() << QString() << false << false << kNight
+            << QList<int>{1} << false << all;
+        QTest::newRow("single shown: the row leaves")
+            << kSingle << QList<int>{1} << QList<int>() << QString() << false << false << kScheduled
+            << QList<int>{1} << false << QList<int>{3};
+        QTest::newRow("a download that runs stays")
+            << kAll << QList<int>{1, 3} << QList<int>{1} << QString() << false << false << kNight
+            << QList<int>{3} << true << all;
+        QTest::newRow("the downloads of a running queue stay")
+            << kScheduled << QList<int>{2} << QList<int>() << kScheduled << false << false
+            << kSingle << QList<int>() << true << QList<int>{6, 4, 2};
+        QTest::newRow("a video-finder pair goes together")
+            << kAll << QList<int>{1} << QList<int>() << QString() << true << false << kNight
+            << QList<int>{1, 3} << false << all;
+        QTest::newRow("a pair its driver works on stays")
+            << kAll << QList<int>{3} << QList<int>() << QString() << true << true << kNight
+            << QList<int>() << true << all;
+    }
+    void sendingSelectedDownloads() {
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<int>, downloading);
+        QFETCH(QString, runningQueue);
+        QFETCH(bool, pair);
+        QFETCH(bool, pairDriverWorks);
+        QFETCH(QString, target);
+        QFETCH(QList<int>, moved);
+        QFETCH(bool, refused);
+        QFETCH(QList<int>, shownAfter);
+        openReadyWindow();
+        MarrowvaleDB &db = *m_window->marrowvale_db;
+        QMap<int, QString> categoryBefore;
+        for (int number = 1; number <= 6; ++number) {
+            DbRecord addLink = DbFixtures::addLink(gid(number));
+            addLink.insert(QStringLiteral("start_time"), QStringLiteral("1:00"));
+            addLink.insert(QStringLiteral("end_time"), QStringLiteral("2:00"));
+            addLink.insert(QStringLiteral("after_download"), QStringLiteral("yes"));
+            QVERIFY(db.insertInAddLinkTable({addLink}));
+            categoryBefore.insert(number, db.searchGidInDownloadTable(gid(number))
+                                              ->value(QStringLiteral("category"))
+                                              .toString());
+        }
+        Worker queue;
+        Worker driver;
+        if (!runningQueue.isEmpty()) {
+            queue.start();
+            m_window->queue_list_dict.insert(runningQueue, &queue);
+        }
+        if (pair) {
+            m_window->all_video_finder_gid_list = QStringList{gid(1), gid(3)};
+            m_window->all_video_finder_video_gid_list = QStringList{gid(1)};
+            m_window->all_video_finder_audio_gid_list = QStringList{gid(3)};
+            m_window->video_finder_threads_dict.insert(gid(1), &driver);
+            if (pairDriverWorks)
+                driver.start();
+        }
+        if (shown != kAll)
+            show(shown);
+        const QStringList gidsBefore = shownGids();
+        for (int number : selected) {
+            const int row = gidsBefore.indexOf(gid(number));
+            m_window->download_table->selectionModel()->select(
+                m_window->download_table->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            if (downloading.contains(number))
+                m_window->download_table->item(row, 1)->setText(QStringLiteral("downloading"));
+        }
+        QStringList targetList =
+            categoryRecord(target).value(QStringLiteral("gid_list")).toStringList();
+        for (int number : moved)
+            targetList.append(gid(number));
+
+        QAction *entry = nullptr;
+        for (QAction *action : m_window->download_table->sendMenu->actions()) {
+            if (action->text() == target)
+                entry = action;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        const QStringList refusal = {QStringLiteral("Some items didn't transferred successfully!"),
+                                     QStringLiteral("Please stop download progress first.")};
+        // The refusal is told last; a move is done once the target's list has it.
+        if (refused)
+            QTRY_VERIFY(WindowFixture::notifications(*m_stubs).contains(refusal));
+        else
+            QTRY_COMPARE(categoryRecord(target).value(QStringLiteral("gid_list")).toStringList(),
+                         targetList);
+        QTRY_COMPARE(m_window->checking_flag.load(), 0);
+        QCOMPARE(WindowFixture::notifications(*m_stubs).contains(refusal), refused);
+
+        QCOMPARE(categoryRecord(target).value(QStringLiteral("gid_list")).toStringList(),
+                 targetList);
+        QStringList expectedShown;
+        for (int number : shownAfter)
+            expectedShown.append(gid(number));
+        QCOMPARE(shownGids(), expectedShown);
+        for (int number = 1; number <= 6; ++number) {
+            const bool sent = moved.contains(number);
+            const QString category = sent ? target : categoryBefore.value(number);
+            QCOMPARE(db.searchGidInDownloadTable(gid(number))->value(QStringLiteral("category")),
+                     QVariant(category));
+            const QStringList list = categoryRecord(categoryBefore.value(number))
+                                         .value(QStringLiteral("gid_list"))
+                                         .toStringList();
+            QCOMPARE(list.contains(gid(number)), !sent || categoryBefore.value(number) == target);
+            const DbRecord addLink = *db.searchGidInAddLinkTable(gid(number));
+            QCOMPARE(addLink.value(QStringLiteral("start_time")).isNull(), sent);
+            QCOMPARE(addLink.value(QStringLiteral("end_time")).isNull(), sent);
+            const int row = shownGids().indexOf(gid(number));
+            if (row >= 0)
+                QCOMPARE(m_window->download_table->item(row, 12)->text(), category);
+        }
     }
 
     void queueSpiderCallBackKeepsTheTick_data() {
