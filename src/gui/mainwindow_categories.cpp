@@ -34,45 +34,25 @@ QString yesNo(const QCheckBox *box) {
 
 // nullptr stands for a separator.
 QList<QAction *> toolBarActions(const MainWindow &w, bool queue) {
-    if (!queue)
-        return {nullptr,
-                w.addlinkAction,
-                nullptr,
-                w.resumeAction,
-                w.pauseAction,
-                w.stopAction,
-                nullptr,
-                w.removeSelectedAction,
-                w.deleteSelectedAction,
-                nullptr,
-                w.propertiesAction,
-                w.progressAction,
-                w.minimizeAction,
-                nullptr,
-                w.videoFinderAddLinkAction,
-                nullptr,
-                w.exitAction,
-                nullptr};
-    return {nullptr,
-            w.addlinkAction,
-            nullptr,
-            w.removeSelectedAction,
-            w.deleteSelectedAction,
-            nullptr,
-            w.propertiesAction,
-            nullptr,
-            w.startQueueAction,
-            w.stopQueueAction,
-            w.removeQueueAction,
-            w.moveUpSelectedAction,
-            w.moveDownSelectedAction,
-            nullptr,
-            w.minimizeAction,
-            nullptr,
-            w.videoFinderAddLinkAction,
-            nullptr,
-            w.exitAction,
-            nullptr};
+    const QList<QAction *> middle =
+        queue ? QList<QAction *>{w.removeSelectedAction,
+                                 w.deleteSelectedAction,
+                                 nullptr,
+                                 w.propertiesAction,
+                                 nullptr,
+                                 w.startQueueAction,
+                                 w.stopQueueAction,
+                                 w.removeQueueAction,
+                                 w.moveUpSelectedAction,
+                                 w.moveDownSelectedAction,
+                                 nullptr,
+                                 w.minimizeAction}
+              : QList<QAction *>{w.resumeAction,  w.pauseAction,          w.stopAction,
+                                 nullptr,         w.removeSelectedAction, w.deleteSelectedAction,
+                                 nullptr,         w.propertiesAction,     w.progressAction,
+                                 w.minimizeAction};
+    return QList<QAction *>{nullptr, w.addlinkAction, nullptr} + middle +
+           QList<QAction *>{nullptr, w.videoFinderAddLinkAction, nullptr, w.exitAction, nullptr};
 }
 
 QList<QAction *> tableMenuActions(const MainWindow &w, bool queue) {

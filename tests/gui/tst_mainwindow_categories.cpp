@@ -21,7 +21,6 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QThread>
-#include <QThreadPool>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -84,14 +83,14 @@ QMenu *submenu(const QMenu *menu, const QString &title) {
 class TestMainWindowCategories : public QObject {
     Q_OBJECT
 
-    HttpTestServer m_server;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    std::unique_ptr<StubPrograms> m_stubs;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<StubPrograms> m_stubs;
+    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
+    HttpTestServer m_server;
 
     void openReadyWindow() {
         m_window = std::make_unique<MainWindow>();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+        QVERIFY(WindowFixture::engineAnswered(*m_window));
     }
 
     QModelIndex indexOf(const QString &category) const {
@@ -151,13 +150,7 @@ private slots:
         overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
     }
-    void cleanup() {
-        QThreadPool::globalInstance()->waitForDone(10000);
-        m_window.reset();
-        killAria();
-        m_stubs.reset();
-        clearOsAndDesktopOverride();
-    }
+    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
 
     void switchingShowsTheCategoryInListOrder() {
         // The queue's own order, not the order the rows were stored in.

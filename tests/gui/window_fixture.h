@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "download.h"
+#include "mainwindow.h"
 #include "stubs.h"
 #include "useful_tools.h"
 
 #include <QDir>
 #include <QSettings>
+#include <QTest>
+#include <QThreadPool>
+
+#include <memory>
 
 #include "testhome.h"
 
@@ -34,6 +40,21 @@ inline void prepareStore(QSettings &store, const QString &afterDialog) {
     store.setValue(QStringLiteral("settings/download_path_temp"),
                    QString(QDir::homePath() + QStringLiteral("/.marrowvale")));
     store.sync();
+}
+
+/// Whether the window's engine answered within 20 s.
+inline bool engineAnswered(const MainWindow &window) {
+    return QTest::qWaitFor([&window] { return window.aria_startup_answer.load(); }, 20000);
+}
+
+/// Ends a window test: the window with its workers, then the engine it
+/// started, the stub programs and the OS override.
+inline void tearDown(std::unique_ptr<MainWindow> &window, std::unique_ptr<StubPrograms> &stubs) {
+    QThreadPool::globalInstance()->waitForDone(10000);
+    window.reset();
+    killAria();
+    stubs.reset();
+    clearOsAndDesktopOverride();
 }
 
 /// Title and body of each notify-send call so far.
