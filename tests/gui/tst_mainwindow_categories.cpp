@@ -165,7 +165,12 @@ private slots:
         QCOMPARE(shownCategory(), kAll);
         QCOMPARE(shownGids(), all);
 
-        show(kSingle);
+        // A click in the tree.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->category_tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          m_window->category_tree->visualRect(indexOf(kSingle)).center());
+        QTRY_COMPARE(shownCategory(), kSingle);
         QCOMPARE(shownGids(), (QStringList{gid(3), gid(1)}));
         show(kScheduled);
         QCOMPARE(shownGids(), (QStringList{gid(4), gid(2), gid(6)}));
