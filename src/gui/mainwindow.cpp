@@ -167,8 +167,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
 MainWindow::~MainWindow() {
     // Closing normally ends the threads first; this also covers a window
     // destroyed without closeAction.
-    int running = 0;
-    shutdown_notification.compare_exchange_strong(running, 1);
+    beginClosing();
     QList<QPointer<QThread>> threads;
     {
         QMutexLocker locker(&mutex);

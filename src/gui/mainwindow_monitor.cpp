@@ -16,13 +16,9 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
+#include <chrono>
 
 namespace {
-
-// Sleeping workers look at the shutdown flag this often, so that closing
-// never waits a whole interval for them.
-const int kSliceMs = 50;
 
 QString tmpFile(const QString &name) {
     return QDir(marrowvaleTmpFolder()).filePath(name);
@@ -61,13 +57,18 @@ QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailu
 
 // --- Shared waiting -------------------------------------------------------------
 
+void MainWindow::beginClosing() {
+    int running = 0;
+    shutdown_notification.compare_exchange_strong(running, 1);
+    // Taking the lock orders the store before any sleeper's next look at it.
+    { const std::lock_guard<std::mutex> locker(m_closingMutex); }
+    m_closingWake.notify_all();
+}
+
 bool MainWindow::sleepUnlessClosing(int ms) {
-    for (int slept = 0; slept < ms; slept += kSliceMs) {
-        if (shutdown_notification.load() != 0)
-            return false;
-        QThread::msleep(static_cast<unsigned long>(std::min(kSliceMs, ms - slept)));
-    }
-    return shutdown_notification.load() == 0;
+    std::unique_lock<std::mutex> locker(m_closingMutex);
+    return !m_closingWake.wait_for(locker, std::chrono::milliseconds(ms),
+                                   [this] { return shutdown_notification.load() != 0; });
 }
 
 bool MainWindow::waitForEngine(int intervalMs) {
@@ -136,7 +137,7 @@ void CheckDownloadInfoThread::run() {
     bool writeTrigger = false;
     int writeCounter = 0;
     while (m_window->shutdown_notification.load() != 1) {
-        QThread::msleep(200);
+        m_window->sleepUnlessClosing(200);
         m_window->holdLoopIfAsked();
         if (m_window->shutdown_notification.load() == 1)
             break;
@@ -153,9 +154,22 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
         return;
     }
     QList<QVariantMap> batch = active ? active->second : QList<QVariantMap>();
+    QStringList departed;
     for (const QString &gid : watched) {
-        if (active && active->first.contains(gid))
-            continue;
+        if (!active || !active->first.contains(gid))
+            departed.append(gid);
+    }
+    // Downloads queued or paused in the engine have not left it: one call
+    // brings all their records, and they call for no early write.
+    if (active && !departed.isEmpty()) {
+        if (const auto waiting = tellWaiting(departed.size())) {
+            for (int n = 0; n < waiting->first.size(); ++n) {
+                if (departed.removeOne(waiting->first.at(n)))
+                    batch.append(waiting->second.at(n));
+            }
+        }
+    }
+    for (const QString &gid : departed) {
         if (const std::optional<QVariantMap> record = tellStatus(gid, m_window)) {
             batch.append(*record);
             writeTrigger = true;
