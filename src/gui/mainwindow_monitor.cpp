@@ -265,7 +265,9 @@ bool MainWindow::holdLoopIfAsked() {
     int asked = 1;
     if (!checking_flag.compare_exchange_strong(asked, 2))
         return false;
-    while (checking_flag.load() != 0 && shutdown_notification.load() == 0)
+    // Held until the flag leaves 2: the next request may set 1 before this
+    // poll has seen the 0, and that request is granted on the next pass.
+    while (checking_flag.load() == 2 && shutdown_notification.load() == 0)
         QThread::msleep(200);
     return true;
 }

@@ -257,6 +257,17 @@ private slots:
         window.holdTableThen([&] { ++runs; });
         QCOMPARE(runs, 2);
         window.checking_flag.store(0);
+
+        // An operation asked for right as the previous one releases the loop
+        // (before the loop has looked at the flag again) is granted too.
+        window.holdTableThen([&] {
+            window.checking_flag.store(0);
+            window.holdTableThen([&] {
+                ++runs;
+                window.checking_flag.store(0);
+            });
+        });
+        QTRY_COMPARE(runs, 3);
     }
 
     // Three presses within 2 s hold the loop once, until 2 to 4 s after the
