@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -63,6 +64,12 @@ void MainWindow::beginClosing() {
     // Taking the lock orders the store before any sleeper's next look at it.
     { const std::lock_guard<std::mutex> locker(m_closingMutex); }
     m_closingWake.notify_all();
+    // Workers that wait in an event loop end it.
+    QMutexLocker locker(&mutex);
+    for (const QPointer<QThread> &thread : std::as_const(threadPool)) {
+        if (thread)
+            thread->quit();
+    }
 }
 
 bool MainWindow::sleepUnlessClosing(int ms) {
@@ -307,21 +314,41 @@ void CheckingThread::run() {
         return;
     const QString showWindowFile = tmpFile(QStringLiteral("show-window"));
     const QString pluginReady = tmpFile(QStringLiteral("marrowvale-plugin-ready"));
-    while (m_window->sleepUnlessClosing(200)) {
+    // Told of changes in the folder instead of looking every 0.2 s; while
+    // the window reads handed-over links, and where the folder cannot be
+    // watched, it looks by the clock.
+    QFileSystemWatcher folderWatcher;
+    const bool watched = folderWatcher.addPath(marrowvaleTmpFolder());
+    QTimer clock;
+    bool readingLinks = false;
+    const auto look = [&] {
+        if (m_window->shutdown_notification.load() != 0) {
+            quit();
+            return;
+        }
         if (QFile::exists(showWindowFile)) {
             QFile::remove(showWindowFile);
             emit SHOWMAINWINDOWSIGNAL();
         }
+        if (readingLinks && !m_window->plugin_links_checked.load())
+            return;
+        readingLinks = false;
         if (QFile::exists(pluginReady)) {
             QFile::remove(pluginReady);
             m_window->plugin_links_checked.store(false);
+            readingLinks = true;
             emit CHECKPLUGINDBSIGNAL();
-            while (!m_window->plugin_links_checked.load()) {
-                if (!m_window->sleepUnlessClosing(500))
-                    return;
-            }
         }
-    }
+        clock.setInterval(readingLinks ? 500 : 200);
+        if (readingLinks || !watched)
+            clock.start();
+        else
+            clock.stop();
+    };
+    connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, &clock, look);
+    connect(&clock, &QTimer::timeout, &clock, look);
+    look();
+    exec();
 }
 
 void KeepAwakeThread::run() {
