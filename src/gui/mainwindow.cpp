@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -203,17 +204,33 @@ void MainWindow::fillDownloadTable() {
     for (const DbRecord &record : marrowvale_db->returnItemsInDownloadTable())
         records.insert(record.value(QStringLiteral("gid")).toString(), record);
 
+    // Texts that many rows repeat (a status, a category, "100%", a size) are
+    // kept once; names, gids, links and dates rarely repeat.
+    static const QList<int> repeatingColumns = {1, 2, 3, 4, 5, 6, 7, 12};
+    QSet<QString> repeated;
+    const auto cellText = [&repeated](const QString &text, int column) {
+        if (!repeatingColumns.contains(column))
+            return text;
+        const auto known = repeated.constFind(text);
+        if (known != repeated.constEnd())
+            return *known;
+        repeated.insert(text);
+        return text;
+    };
+
     // The newest download on top: row r shows the gid at position length - 1 - r.
     download_table->setUpdatesEnabled(false);
     download_table->setRowCount(0);
     download_table->setRowCount(gids.size());
     for (int position = 0; position < gids.size(); ++position) {
-        const DbRecord record = records.value(gids.at(position));
+        // Each record is let go once shown, so its memory serves the next rows.
+        const DbRecord record = records.take(gids.at(position));
         const int row = gids.size() - 1 - position;
         for (int column = 0; column < downloadColumns().size(); ++column)
             download_table->setItem(
                 row, column,
-                new CenteredTableWidgetItem(record.value(downloadColumns().at(column)).toString()));
+                new CenteredTableWidgetItem(
+                    cellText(record.value(downloadColumns().at(column)).toString(), column)));
     }
     download_table->setUpdatesEnabled(true);
 }
