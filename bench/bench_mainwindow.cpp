@@ -13,9 +13,11 @@
 #include "useful_tools.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QSettings>
 #include <QTimer>
 
@@ -87,18 +89,31 @@ QList<QVariantMap> batch(int round) {
     return records;
 }
 
-} // namespace
+// A finished download as a user's list holds it: its own name, size and dates.
+DbRecord storedDownload(int n) {
+    DbRecord record = DbFixtures::download(DbFixtures::gid(n), QStringLiteral("Single Downloads"),
+                                           QStringLiteral("complete"));
+    const QString size = humanReadbleSize(qint64(1000003) * (n % 4099 + 1));
+    const QString date = QDateTime(QDate(2026, 1, 1), QTime(0, 0))
+                             .addSecs(qint64(n) * 611)
+                             .toString(QStringLiteral("yyyy/MM/dd , hh:mm:ss"));
+    record.insert(QStringLiteral("file_name"), QString(QStringLiteral("archive-%1.tar.gz").arg(n)));
+    record.insert(QStringLiteral("size"), size);
+    record.insert(QStringLiteral("downloaded_size"), size);
+    record.insert(QStringLiteral("percent"), QStringLiteral("100%"));
+    record.insert(QStringLiteral("connections"), QStringLiteral("16"));
+    record.insert(QStringLiteral("rate"), QStringLiteral("0"));
+    record.insert(QStringLiteral("estimate_time_left"), QStringLiteral("0"));
+    record.insert(QStringLiteral("first_try_date"), date);
+    record.insert(QStringLiteral("last_try_date"), date);
+    record.insert(
+        QStringLiteral("link"),
+        QString(QStringLiteral("https://mirror.example.test/pub/archive-%1.tar.gz").arg(n)));
+    return record;
+}
 
-int main(int argc, char *argv[]) {
-    TestHome home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Slow enough that none finishes while the CPU is measured.
-    HttpTestServer server;
-    HttpResource throttled;
-    throttled.size = 512LL * 1024 * 1024;
-    throttled.bytesPerSecond = 16 * 1024;
-    server.setResource("/throttled.bin", throttled);
+// Child "store": the settings and the main database of the measured window.
+int storeFixture(const QString &url) {
     const QString downloadFolder = QDir::homePath() + QStringLiteral("/Downloads");
     QDir().mkpath(determineConfigFolder());
     QDir().mkpath(marrowvaleTmpFolder());
@@ -110,30 +125,83 @@ int main(int argc, char *argv[]) {
         store.setValue(QStringLiteral("settings/after-dialog"), QStringLiteral("no"));
         store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
     }
-    {
-        MarrowvaleDB db;
-        db.createTables();
-        DbRecordList downloads;
-        for (int n = 1; n <= kDownloads; ++n)
-            downloads.append(DbFixtures::download(DbFixtures::gid(n),
-                                                  QStringLiteral("Single Downloads"),
-                                                  QStringLiteral("complete")));
-        DbRecordList addLinks;
-        for (int n = 0; n < kActive; ++n) {
-            DbRecord download = DbFixtures::download(
-                activeGid(n), QStringLiteral("Single Downloads"), QStringLiteral("stopped"));
-            download.insert(QStringLiteral("link"), server.url(QStringLiteral("/throttled.bin")));
-            downloads.append(download);
-            DbRecord addLink = DbFixtures::addLink(activeGid(n));
-            addLink.insert(QStringLiteral("link"), server.url(QStringLiteral("/throttled.bin")));
-            addLink.insert(QStringLiteral("download_path"), downloadFolder);
-            addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
-            addLink.remove(QStringLiteral("after_download"));
-            addLinks.append(addLink);
-        }
-        db.insertInDownloadTable(downloads);
-        db.insertInAddLinkTable(addLinks);
+    MarrowvaleDB db;
+    db.createTables();
+    DbRecordList downloads;
+    for (int n = 1; n <= kDownloads; ++n)
+        downloads.append(storedDownload(n));
+    DbRecordList addLinks;
+    for (int n = 0; n < kActive; ++n) {
+        DbRecord download = DbFixtures::download(activeGid(n), QStringLiteral("Single Downloads"),
+                                                 QStringLiteral("stopped"));
+        download.insert(QStringLiteral("link"), url);
+        downloads.append(download);
+        DbRecord addLink = DbFixtures::addLink(activeGid(n));
+        addLink.insert(QStringLiteral("link"), url);
+        addLink.insert(QStringLiteral("download_path"), downloadFolder);
+        addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
+        addLink.remove(QStringLiteral("after_download"));
+        addLinks.append(addLink);
     }
+    db.insertInDownloadTable(downloads);
+    db.insertInAddLinkTable(addLinks);
+    return 0;
+}
+
+// Child "serve": the throttled file, slow enough that none finishes while the
+// CPU is measured; prints its link and serves until standard input closes.
+int serve() {
+    HttpTestServer server;
+    HttpResource throttled;
+    throttled.size = 512LL * 1024 * 1024;
+    throttled.bytesPerSecond = 16 * 1024;
+    server.setResource("/throttled.bin", throttled);
+    std::printf("%s\n", qPrintable(server.url(QStringLiteral("/throttled.bin"))));
+    std::fflush(stdout);
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
+    return 0;
+}
+
+// Runs this program again in a mode; the child shares this process's home.
+QProcess *startChild(const QStringList &arguments) {
+    auto *child = new QProcess;
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child->waitForStarted())
+        qFatal("cannot start %s", qPrintable(arguments.join(QLatin1Char(' '))));
+    return child;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int n = 1; n < argc; ++n)
+            list.append(QString::fromLocal8Bit(argv[n]));
+        return list;
+    }();
+    if (arguments.value(0) == QLatin1String("serve")) {
+        QCoreApplication app(argc, argv);
+        return serve();
+    }
+    if (arguments.value(0) == QLatin1String("store")) {
+        QCoreApplication app(argc, argv);
+        return storeFixture(arguments.value(1));
+    }
+
+    // The measured process holds the window alone: the fixture and the test
+    // server live in children, so neither adds to its memory or CPU.
+    TestHome home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QProcess *server = startChild({QStringLiteral("serve")});
+    server->waitForReadyRead(10000);
+    const QString url = QString::fromUtf8(server->readLine()).trimmed();
+    QProcess *store = startChild({QStringLiteral("store"), url});
+    store->waitForFinished(120000);
     const double setupPeakMb = peakMb();
 
     // Baseline of the start: reading the stored downloads alone.
@@ -195,7 +263,7 @@ int main(int argc, char *argv[]) {
                 builtMs / readMs);
     std::printf("  until the engine answered:      %8.1f ms\n", readyMs);
     std::printf("peak memory of the process (target <= 80 MB)\n");
-    std::printf("  after storing the fixture:      %8.1f MB (baseline)\n", setupPeakMb);
+    std::printf("  Qt and the test harness loaded: %8.1f MB (baseline)\n", setupPeakMb);
     std::printf("  after the baseline read:        %8.1f MB\n", readPeakMb);
     std::printf("  after building the window:      %8.1f MB\n", builtPeakMb);
     std::printf("  after the batches:              %8.1f MB\n", batchPeakMb);
@@ -208,7 +276,9 @@ int main(int argc, char *argv[]) {
     std::printf("  %d downloads running:           %8.2f %% (target <= 1; ratio %.1f)\n", running,
                 activePercent, activePercent / idlePercent);
     std::printf("  peak memory at the end:         %8.1f MB\n", peakMb());
-    window.shutdown_notification.store(1);
+    window.beginClosing();
     killAria();
+    server->closeWriteChannel();
+    server->waitForFinished(5000);
     return 0;
 }

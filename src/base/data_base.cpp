@@ -184,6 +184,18 @@ std::unique_ptr<SqliteConnection> openFile(const QString &path) {
                           QString::fromUtf8(error.what()),
                       QStringLiteral("WARNING"));
         }
+        // The status of running downloads is written every second or so: a
+        // write-ahead log makes each commit one append instead of a rollback
+        // file created, synced and deleted. A crash loses at most the last
+        // commits, never the file.
+        try {
+            db->query(QStringLiteral("PRAGMA journal_mode=WAL"));
+            db->execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        } catch (const SqliteError &error) {
+            sendToLog(QStringLiteral("Cannot switch on the write-ahead log: ") +
+                          QString::fromUtf8(error.what()),
+                      QStringLiteral("WARNING"));
+        }
     }
     return db;
 }

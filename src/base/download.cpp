@@ -330,8 +330,8 @@ QString aria2Executable(const QString &osName, const QString &aria2Path, const Q
 
 QVariant startAria() {
     const QString osName = osAndDesktopEnvironment().first;
-    const QString executable = aria2Executable(osName, Settings::text(QStringLiteral("aria2_path")),
-                                               programFolder());
+    const QString executable =
+        aria2Executable(osName, Settings::text(QStringLiteral("aria2_path")), programFolder());
     if (osName == QLatin1String("Windows") && !QFileInfo(executable).isFile()) {
         sendToLog(QStringLiteral("Aria2 does not exist in the current path!"),
                   QStringLiteral("ERROR"));
@@ -573,9 +573,13 @@ void downloadAria(const QString &gid, DownloadHost *host) {
         endTime(end, gid, host);
 }
 
-std::optional<std::pair<QStringList, QList<QVariantMap>>> tellActive() {
-    const XmlRpc::Reply reply =
-        aria2Call(QStringLiteral("aria2.tellActive"), QVariantList{QVariant(statusKeys())});
+namespace {
+
+// (gids, converted records) of a list answer; no value when aria2 is silent.
+std::optional<std::pair<QStringList, QList<QVariantMap>>> statusList(const QString &method,
+                                                                     QVariantList params) {
+    params.append(QVariant(statusKeys()));
+    const XmlRpc::Reply reply = aria2Call(method, params);
     if (!reply.ok || reply.value.type() != QVariant::List)
         return std::nullopt;
     std::pair<QStringList, QList<QVariantMap>> result;
@@ -585,6 +589,16 @@ std::optional<std::pair<QStringList, QList<QVariantMap>>> tellActive() {
         result.second << record;
     }
     return result;
+}
+
+} // namespace
+
+std::optional<std::pair<QStringList, QList<QVariantMap>>> tellActive() {
+    return statusList(QStringLiteral("aria2.tellActive"), {});
+}
+
+std::optional<std::pair<QStringList, QList<QVariantMap>>> tellWaiting(int count) {
+    return statusList(QStringLiteral("aria2.tellWaiting"), {0, count});
 }
 
 QVariantMap convertDownloadInformation(const QVariantMap &rawStatus) {

@@ -43,6 +43,9 @@ QString aria2Executable(const QString &osName, const QString &aria2Path, const Q
 void downloadAria(const QString &gid, DownloadHost *host);
 /// (gids, converted records) of aria2's active downloads; no value when aria2 is silent.
 std::optional<std::pair<QStringList, QList<QVariantMap>>> tellActive();
+/// The same for the first count downloads that wait in aria2's queue or are
+/// paused; such a download has nothing to finish, so this never completes one.
+std::optional<std::pair<QStringList, QList<QVariantMap>>> tellWaiting(int count);
 /// The converted record of gid, completing a finished download; no value when
 /// aria2 is silent or does not know the gid.
 std::optional<QVariantMap> tellStatus(const QString &gid, DownloadHost *host);

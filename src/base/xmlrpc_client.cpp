@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QThreadStorage>
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -17,8 +18,15 @@ struct Connection {
 };
 
 // The calling thread's connections, one per endpoint; freed when the thread ends.
+struct DecodedAnswer {
+    QByteArray body;
+    XmlRpc::Reply reply;
+};
+
 struct ThreadConnections {
     std::map<QString, Connection> byEndpoint;
+    /// The last answers decoded on this thread, newest first.
+    std::deque<DecodedAnswer> recent;
 };
 
 QThreadStorage<ThreadConnections *> &threadConnections() {
@@ -26,11 +34,31 @@ QThreadStorage<ThreadConnections *> &threadConnections() {
     return storage;
 }
 
-Connection &connectionFor(const QString &endpoint) {
+ThreadConnections &thisThread() {
     QThreadStorage<ThreadConnections *> &storage = threadConnections();
     if (!storage.hasLocalData())
         storage.setLocalData(new ThreadConnections);
-    return storage.localData()->byEndpoint[endpoint];
+    return *storage.localData();
+}
+
+// Polling asks the same questions again and again, and while nothing changes
+// (downloads that wait in the engine's queue) the answers repeat byte for byte;
+// decoding is the costly part, so a repeated answer reuses its decoded value.
+XmlRpc::Reply decodeRemembered(const QByteArray &body) {
+    constexpr int kRemembered = 4;
+    constexpr int kLargestRemembered = 1024 * 1024;
+    std::deque<DecodedAnswer> &recent = thisThread().recent;
+    for (const DecodedAnswer &answer : recent) {
+        if (answer.body == body)
+            return answer.reply;
+    }
+    const XmlRpc::Reply reply = XmlRpc::decodeResponse(body);
+    if (body.size() <= kLargestRemembered) {
+        recent.push_front({body, reply});
+        if (recent.size() > kRemembered)
+            recent.pop_back();
+    }
+    return reply;
 }
 
 int remaining(const QDeadlineTimer &deadline) {
@@ -134,7 +162,7 @@ XmlRpc::Reply XmlRpcClient::call(const QString &method, const QVariantList &para
         "\r\n\r\n" + body;
     const QDeadlineTimer deadline(m_timeoutMs);
     Connection &connection =
-        connectionFor(m_host + QLatin1Char(':') + QString::number(m_port) + m_path);
+        thisThread().byEndpoint[m_host + QLatin1Char(':') + QString::number(m_port) + m_path];
     XmlRpc::Reply reply;
 
     // A kept connection may have been closed by the server meanwhile; then
@@ -171,7 +199,7 @@ XmlRpc::Reply XmlRpcClient::call(const QString &method, const QVariantList &para
             connection.used = true;
             if (!keepAlive)
                 connection.socket.reset();
-            return XmlRpc::decodeResponse(ex.body);
+            return decodeRemembered(ex.body);
         }
         const bool retry = reused && connection.used && !ex.gotAnything && !deadline.hasExpired();
         connection.socket.reset();

@@ -14,8 +14,14 @@ MyQDateTimeEdit::MyQDateTimeEdit(QWidget *parent)
 }
 
 CenteredTableWidgetItem::CenteredTableWidgetItem(const QString &text)
-    : QTableWidgetItem(text) {
-    setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    : QTableWidgetItem(text) {}
+
+QVariant CenteredTableWidgetItem::data(int role) const {
+    if (role == Qt::TextAlignmentRole) {
+        const QVariant set = QTableWidgetItem::data(role);
+        return set.isValid() ? set : QVariant(int(Qt::AlignHCenter | Qt::AlignVCenter));
+    }
+    return QTableWidgetItem::data(role);
 }
 
 MenuWidget::MenuWidget(MainWindow_Ui *window)

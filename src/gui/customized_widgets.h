@@ -23,6 +23,9 @@ public:
 class CenteredTableWidgetItem : public QTableWidgetItem {
 public:
     explicit CenteredTableWidgetItem(const QString &text);
+    /// The centring is answered rather than stored: a table holds a hundred
+    /// thousand of these cells.
+    QVariant data(int role) const override;
 };
 
 /// The flat button that carries the whole menu while the menu bar is hidden.

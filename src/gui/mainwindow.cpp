@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -167,8 +168,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
 MainWindow::~MainWindow() {
     // Closing normally ends the threads first; this also covers a window
     // destroyed without closeAction.
-    int running = 0;
-    shutdown_notification.compare_exchange_strong(running, 1);
+    beginClosing();
     QList<QPointer<QThread>> threads;
     {
         QMutexLocker locker(&mutex);
@@ -205,17 +205,33 @@ void MainWindow::fillDownloadTable(const QString &category) {
              category == kAllDownloads ? QString() : category))
         records.insert(record.value(QStringLiteral("gid")).toString(), record);
 
+    // Texts that many rows repeat (a status, a category, "100%", a size) are
+    // kept once; names, gids, links and dates rarely repeat.
+    static const QList<int> repeatingColumns = {1, 2, 3, 4, 5, 6, 7, 12};
+    QSet<QString> repeated;
+    const auto cellText = [&repeated](const QString &text, int column) {
+        if (!repeatingColumns.contains(column))
+            return text;
+        const auto known = repeated.constFind(text);
+        if (known != repeated.constEnd())
+            return *known;
+        repeated.insert(text);
+        return text;
+    };
+
     // The newest download on top: row r shows the gid at position length - 1 - r.
     download_table->setUpdatesEnabled(false);
     download_table->setRowCount(0);
     download_table->setRowCount(gids.size());
     for (int position = 0; position < gids.size(); ++position) {
-        const DbRecord record = records.value(gids.at(position));
+        // Each record is let go once shown, so its memory serves the next rows.
+        const DbRecord record = records.take(gids.at(position));
         const int row = gids.size() - 1 - position;
         for (int column = 0; column < downloadColumns().size(); ++column)
             download_table->setItem(
                 row, column,
-                new CenteredTableWidgetItem(record.value(downloadColumns().at(column)).toString()));
+                new CenteredTableWidgetItem(
+                    cellText(record.value(downloadColumns().at(column)).toString(), column)));
     }
     download_table->setUpdatesEnabled(true);
 }

@@ -16,8 +16,10 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -299,6 +301,9 @@ public:
     /// waits until it is released (true); returns false at once otherwise.
     bool holdLoopIfAsked();
 
+    /// Asks every worker to end (shutdown_notification 1) and wakes those
+    /// that sleep.
+    void beginClosing();
     /// Sleeps up to ms; false as soon as closing has begun.
     bool sleepUnlessClosing(int ms);
     /// Polls every intervalMs until the engine is ready; false when closing began first.
@@ -457,4 +462,7 @@ private:
     QHash<QString, int> m_rowOfGid;
     /// The category a pending switch goes to; invalid when none is pending.
     QPersistentModelIndex m_categoryTarget;
+    // Sleeping workers wait on this, so closing wakes them at once.
+    std::mutex m_closingMutex;
+    std::condition_variable m_closingWake;
 };

@@ -12,17 +12,14 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
+#include <chrono>
 
 namespace {
-
-// Sleeping workers look at the shutdown flag this often, so that closing
-// never waits a whole interval for them.
-const int kSliceMs = 50;
 
 QString tmpFile(const QString &name) {
     return QDir(marrowvaleTmpFolder()).filePath(name);
@@ -61,13 +58,24 @@ QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailu
 
 // --- Shared waiting -------------------------------------------------------------
 
-bool MainWindow::sleepUnlessClosing(int ms) {
-    for (int slept = 0; slept < ms; slept += kSliceMs) {
-        if (shutdown_notification.load() != 0)
-            return false;
-        QThread::msleep(static_cast<unsigned long>(std::min(kSliceMs, ms - slept)));
+void MainWindow::beginClosing() {
+    int running = 0;
+    shutdown_notification.compare_exchange_strong(running, 1);
+    // Taking the lock orders the store before any sleeper's next look at it.
+    { const std::lock_guard<std::mutex> locker(m_closingMutex); }
+    m_closingWake.notify_all();
+    // Workers that wait in an event loop end it.
+    QMutexLocker locker(&mutex);
+    for (const QPointer<QThread> &thread : std::as_const(threadPool)) {
+        if (thread)
+            thread->quit();
     }
-    return shutdown_notification.load() == 0;
+}
+
+bool MainWindow::sleepUnlessClosing(int ms) {
+    std::unique_lock<std::mutex> locker(m_closingMutex);
+    return !m_closingWake.wait_for(locker, std::chrono::milliseconds(ms),
+                                   [this] { return shutdown_notification.load() != 0; });
 }
 
 bool MainWindow::waitForEngine(int intervalMs) {
@@ -136,7 +144,7 @@ void CheckDownloadInfoThread::run() {
     bool writeTrigger = false;
     int writeCounter = 0;
     while (m_window->shutdown_notification.load() != 1) {
-        QThread::msleep(200);
+        m_window->sleepUnlessClosing(200);
         m_window->holdLoopIfAsked();
         if (m_window->shutdown_notification.load() == 1)
             break;
@@ -153,9 +161,22 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
         return;
     }
     QList<QVariantMap> batch = active ? active->second : QList<QVariantMap>();
+    QStringList departed;
     for (const QString &gid : watched) {
-        if (active && active->first.contains(gid))
-            continue;
+        if (!active || !active->first.contains(gid))
+            departed.append(gid);
+    }
+    // Downloads queued or paused in the engine have not left it: one call
+    // brings all their records, and they call for no early write.
+    if (active && !departed.isEmpty()) {
+        if (const auto waiting = tellWaiting(departed.size())) {
+            for (int n = 0; n < waiting->first.size(); ++n) {
+                if (departed.removeOne(waiting->first.at(n)))
+                    batch.append(waiting->second.at(n));
+            }
+        }
+    }
+    for (const QString &gid : departed) {
         if (const std::optional<QVariantMap> record = tellStatus(gid, m_window)) {
             batch.append(*record);
             writeTrigger = true;
@@ -293,21 +314,41 @@ void CheckingThread::run() {
         return;
     const QString showWindowFile = tmpFile(QStringLiteral("show-window"));
     const QString pluginReady = tmpFile(QStringLiteral("marrowvale-plugin-ready"));
-    while (m_window->sleepUnlessClosing(200)) {
+    // Told of changes in the folder instead of looking every 0.2 s; while
+    // the window reads handed-over links, and where the folder cannot be
+    // watched, it looks by the clock.
+    QFileSystemWatcher folderWatcher;
+    const bool watched = folderWatcher.addPath(marrowvaleTmpFolder());
+    QTimer clock;
+    bool readingLinks = false;
+    const auto look = [&] {
+        if (m_window->shutdown_notification.load() != 0) {
+            quit();
+            return;
+        }
         if (QFile::exists(showWindowFile)) {
             QFile::remove(showWindowFile);
             emit SHOWMAINWINDOWSIGNAL();
         }
+        if (readingLinks && !m_window->plugin_links_checked.load())
+            return;
+        readingLinks = false;
         if (QFile::exists(pluginReady)) {
             QFile::remove(pluginReady);
             m_window->plugin_links_checked.store(false);
+            readingLinks = true;
             emit CHECKPLUGINDBSIGNAL();
-            while (!m_window->plugin_links_checked.load()) {
-                if (!m_window->sleepUnlessClosing(500))
-                    return;
-            }
         }
-    }
+        clock.setInterval(readingLinks ? 500 : 200);
+        if (readingLinks || !watched)
+            clock.start();
+        else
+            clock.stop();
+    };
+    connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, &clock, look);
+    connect(&clock, &QTimer::timeout, &clock, look);
+    look();
+    exec();
 }
 
 void KeepAwakeThread::run() {

@@ -104,7 +104,9 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
         if (progress_window_list_dict.contains(gid))
             updateProgressWindow(record, videoFinderPart);
     }
-    system_tray_icon->setToolTip(tooltip);
+    // The tray may pass each change on to the desktop; most batches change nothing.
+    if (system_tray_icon->toolTip() != tooltip)
+        system_tray_icon->setToolTip(tooltip);
 }
 
 int MainWindow::tableRowOfGid(const QString &gid, bool &rowsScanned) {

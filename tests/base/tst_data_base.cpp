@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -601,10 +602,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(helper.canReadLine() || helper.state() == QProcess::NotRunning,
                                  20000);
         QCOMPARE(helper.readLine(), QByteArray("ready\n"));
-        // The rollback journal appears once the transaction writes its first page.
-        const QString journal = dbPath() + QStringLiteral("-journal");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal) || helper.state() == QProcess::NotRunning,
-                                 20000);
+        // The write-ahead log grows once the transaction writes its first pages.
+        const QString log = dbPath() + QStringLiteral("-wal");
+        const qint64 before = QFileInfo(log).size();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(log).size() > before || helper.state() == QProcess::NotRunning, 20000);
         QTest::qWait(QRandomGenerator::global()->bounded(50));
         helper.kill(); // SIGKILL to the helper alone
         QVERIFY(helper.waitForFinished(10000));

@@ -456,7 +456,7 @@ private slots:
         QVERIFY(!tellStatus(gid, &m_host)); // aria2 was told to forget it
     }
 
-    void tellActiveListsRunningDownloads() {
+    void activeAndWaitingListsCarryTheRecords() {
         const QString gid = startThrottled();
         QVariantMap record;
         QVERIFY(waitFor([&] {
@@ -469,6 +469,19 @@ private slots:
         QCOMPARE(record.value(QStringLiteral("file_name")).toString(), QStringLiteral("slow.bin"));
         QCOMPARE(record.value(QStringLiteral("link")).toString(),
                  m_server.url(QStringLiteral("/slow.bin")));
+
+        // Paused, it leaves the active list for the waiting one, record and all.
+        QVERIFY(downloadPause(gid));
+        QVERIFY(waitFor([&] {
+            const auto active = tellActive();
+            const auto waiting = tellWaiting(10);
+            if (!active || !waiting || active->first.contains(gid) || !waiting->first.contains(gid))
+                return false;
+            record = waiting->second.at(waiting->first.indexOf(gid));
+            return true;
+        }));
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("paused"));
+        QCOMPARE(record.value(QStringLiteral("file_name")).toString(), QStringLiteral("slow.bin"));
         QCOMPARE(downloadStop(gid, &m_host), gid);
     }
 
@@ -507,6 +520,7 @@ private slots:
         timer.start();
         QCOMPARE(aria2Version(), QVariant(QStringLiteral("did not respond")));
         QVERIFY(!tellActive());
+        QVERIFY(!tellWaiting(10));
         QVERIFY(!tellStatus(gid, &m_host));
         QVERIFY(!downloadPause(gid));
         QVERIFY(!downloadUnpause(gid));

@@ -153,6 +153,19 @@ private slots:
         QCOMPARE(server.requests().first().method, QByteArray("POST"));
         QVERIFY(server.requests().last().body.contains("<int>4</int>"));
 
+        // Repeated answers are remembered decoded; a changed one is never
+        // mistaken for one remembered, however alike.
+        for (const char *text : {"pang", "pong", "pang", "<int>7</int>"}) {
+            HttpResource changed;
+            changed.body = answer(QByteArray("<value>") + text + "</value>");
+            server.setResource("/rpc", changed);
+            const XmlRpc::Reply reply = client.call(QStringLiteral("ping"), {});
+            QVERIFY2(reply.ok, qPrintable(reply.error));
+            QCOMPARE(reply.value,
+                     text[0] == '<' ? QVariant(qlonglong(7)) : QVariant(QString::fromLatin1(text)));
+        }
+        server.setResource("/rpc", ok);
+
         // Two other threads calling at once each use their own connection.
         QList<QThread *> threads;
         std::atomic<int> answered{0};

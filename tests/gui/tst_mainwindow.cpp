@@ -257,25 +257,17 @@ private slots:
         window.holdTableThen([&] { ++runs; });
         QCOMPARE(runs, 2);
         window.checking_flag.store(0);
-    }
 
-    // The next operation may ask before the loop has seen the release of
-    // the last one: it is granted all the same.
-    void operationAskedRightAfterAReleaseIsGranted() {
-        MainWindow window;
-        std::atomic_int batches{0};
-        countBatchesOnceReady(window, batches);
-        QTRY_VERIFY(batches.load() > 0);
-        int runs = 0;
+        // An operation asked for right as the previous one releases the loop
+        // (before the loop has looked at the flag again) is granted too.
         window.holdTableThen([&] {
-            ++runs;
             window.checking_flag.store(0);
             window.holdTableThen([&] {
                 ++runs;
                 window.checking_flag.store(0);
             });
         });
-        QTRY_COMPARE(runs, 2);
+        QTRY_COMPARE(runs, 3);
     }
 
     // Three presses within 2 s hold the loop once, until 2 to 4 s after the

@@ -152,11 +152,15 @@ private slots:
     // file logs that number whenever the running download's row is written.
     // Writes come on passes 5, 11, 17, ..., and when the short download leaves
     // the engine's active list its pass writes at once and the count restarts.
+    // A download paused in the engine is reported every pass without adding
+    // writes: only a departure from the engine's lists writes early.
     void databaseWriteCadence() {
         const QString shortId = gid(3);
         const QString longId = gid(4);
+        const QString pausedId = gid(5);
         storeDownload(shortId, QStringLiteral("/short.bin"));
         storeDownload(longId, QStringLiteral("/long.bin"));
+        storeDownload(pausedId, QStringLiteral("/long.bin"));
         const QString dbFile =
             QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
         SqliteConnection probe(dbFile, 5000);
@@ -175,6 +179,8 @@ private slots:
         std::atomic_int passes{0};
         std::atomic_int completionPass{-1};
         QList<int> longInBatch;
+        int armedPasses = 0;
+        int pausedReported = 0;
         QMutex seen;
         connect(
             loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop,
@@ -184,10 +190,14 @@ private slots:
                     return;
                 probe.execute(QStringLiteral("UPDATE pass_now SET n = ?"), {pass});
                 QMutexLocker locker(&seen);
+                ++armedPasses;
                 for (const QVariantMap &record : batch) {
                     const QString id = record.value(QStringLiteral("gid")).toString();
                     if (id == longId)
                         longInBatch.append(pass);
+                    if (id == pausedId && record.value(QStringLiteral("status")).toString() ==
+                                              QLatin1String("paused"))
+                        ++pausedReported;
                     if (id == shortId && record.value(QStringLiteral("status")).toString() ==
                                              QLatin1String("complete"))
                         completionPass.store(pass);
@@ -195,6 +205,10 @@ private slots:
             },
             Qt::DirectConnection);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+        startFromTheWindow(pausedId);
+        QTRY_VERIFY_WITH_TIMEOUT(cell(pausedId, 1) == QLatin1String("downloading"), 10000);
+        QVERIFY(downloadPause(pausedId));
+        QTRY_VERIFY_WITH_TIMEOUT(cell(pausedId, 1) == QLatin1String("paused"), 10000);
         startFromTheWindow(shortId);
         startFromTheWindow(longId);
         QTRY_VERIFY_WITH_TIMEOUT(cell(shortId, 1) == QLatin1String("downloading") &&
@@ -210,6 +224,7 @@ private slots:
         QList<int> expected;
         {
             QMutexLocker locker(&seen);
+            QCOMPARE(pausedReported, armedPasses);
             for (int pass : std::as_const(longInBatch)) {
                 const bool onCadence =
                     pass < completed ? pass % 6 == 5 : (pass - completed) % 6 == 0;
