@@ -433,6 +433,9 @@ public slots:
     /// Sends the selected downloads to category.
     void addToQueue(const QString &category);
     void addToQueue2(const QString &category);
+    /// Second halves of the move buttons; the button waiter releases the table.
+    void moveUpSelected2();
+    void moveDownSelected2();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -460,6 +463,9 @@ private:
 
     /// Rows of the gids, as last found.
     QHash<QString, int> m_rowOfGid;
+    /// Moves the selected rows one row up (-1) or down (1), with their
+    /// places in the shown category's list, and keeps them selected.
+    void moveSelectedRows(int step);
     /// The category a pending switch goes to; invalid when none is pending.
     QPersistentModelIndex m_categoryTarget;
     // Sleeping workers wait on this, so closing wakes them at once.

@@ -13,10 +13,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QItemSelection>
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -237,5 +239,62 @@ void MainWindow::addToQueue2(const QString &category) {
 
 // The handlers below are filled in as their features land.
 void MainWindow::clearDownloadList() {}
-void MainWindow::moveUpSelected() {}
-void MainWindow::moveDownSelected() {}
+
+void MainWindow::moveUpSelected() {
+    holdTableWhilePressing([this] { moveUpSelected2(); });
+}
+
+void MainWindow::moveDownSelected() {
+    holdTableWhilePressing([this] { moveDownSelected2(); });
+}
+
+void MainWindow::moveUpSelected2() {
+    moveSelectedRows(-1);
+}
+
+void MainWindow::moveDownSelected2() {
+    moveSelectedRows(1);
+}
+
+void MainWindow::moveSelectedRows(int step) {
+    const QString category = current_category_tree_index.data().toString();
+    const std::optional<DbRecord> record = marrowvale_db->searchCategoryInCategoryTable(category);
+    if (!record)
+        return;
+    QStringList gids = record->value(QStringLiteral("gid_list")).toStringList();
+    QList<int> rows;
+    for (const QModelIndex &selected : download_table->selectionModel()->selectedRows())
+        rows.append(selected.row());
+    // The row nearest to where the rows go moves first, so a block keeps its order.
+    std::sort(rows.begin(), rows.end());
+    if (step > 0)
+        std::reverse(rows.begin(), rows.end());
+
+    // Row r shows the gid at position length - 1 - r.
+    const int length = gids.size();
+    const int listed = std::min(download_table->rowCount(), length);
+    QItemSelection moved;
+    for (const int row : rows) {
+        const int target = row + step;
+        // A selected row at the edge stays where it is.
+        const bool moves = row < listed && target >= 0 && target < listed;
+        if (moves) {
+            gids.swapItemsAt(length - 1 - row, length - 1 - target);
+            for (int column = 0; column < download_table->columnCount(); ++column) {
+                QTableWidgetItem *here = download_table->item(row, column);
+                QTableWidgetItem *there = download_table->item(target, column);
+                if (!here || !there)
+                    continue;
+                const QString text = here->text();
+                here->setText(there->text());
+                there->setText(text);
+            }
+        }
+        const int now = moves ? target : row;
+        moved.select(download_table->model()->index(now, 0),
+                     download_table->model()->index(now, download_table->columnCount() - 1));
+    }
+    download_table->selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
+    marrowvale_db->updateCategoryTable(
+        {{{QStringLiteral("category"), category}, {QStringLiteral("gid_list"), gids}}});
+}

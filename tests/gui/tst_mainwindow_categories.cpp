@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QThread>
@@ -578,6 +579,65 @@ private slots:
             if (row >= 0)
                 QCOMPARE(m_window->download_table->item(row, 12)->text(), category);
         }
+    }
+
+    // Moves keep the selected rows together and in order, take their places
+    // in the shown category's list along, and stop at the edge.
+    void movingSelectedRows() {
+        openReadyWindow();
+        QTableWidget *table = m_window->download_table;
+        const auto select = [table](const QList<int> &rows) {
+            table->clearSelection();
+            for (int row : rows)
+                table->selectionModel()->select(table->model()->index(row, 0),
+                                                QItemSelectionModel::Select |
+                                                    QItemSelectionModel::Rows);
+        };
+        const auto selectedRows = [table] {
+            QList<int> rows;
+            for (const QModelIndex &index : table->selectionModel()->selectedRows())
+                rows.append(index.row());
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        const auto gids = [](const QList<int> &numbers) {
+            QStringList list;
+            for (int number : numbers)
+                list.append(gid(number));
+            return list;
+        };
+        const auto storedList = [this](const QString &category) {
+            return categoryRecord(category).value(QStringLiteral("gid_list")).toStringList();
+        };
+
+        // "All Downloads" shows 6 5 4 3 2 1; rows 2 and 3 go up twice, then once more.
+        select({2, 3});
+        emit m_window->moveUpSelectedAction_shortcut->activated();
+        QTRY_COMPARE(shownGids(), gids({6, 4, 3, 5, 2, 1}));
+        m_window->moveUpSelected();
+        QTRY_COMPARE(shownGids(), gids({4, 3, 6, 5, 2, 1}));
+        QCOMPARE(selectedRows(), (QList<int>{0, 1}));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("file4"));
+        QCOMPARE(table->item(1, 12)->text(), kSingle);
+        m_window->moveUpSelected();
+        QTRY_COMPARE(shownGids(), gids({3, 4, 6, 5, 2, 1}));
+        QCOMPARE(selectedRows(), QList<int>{0});
+        QCOMPARE(storedList(kAll), gids({1, 2, 5, 6, 4, 3}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->checking_flag.load(), 0, 6000);
+
+        // In a queue: the bottom row stays, the top one goes down past the middle one.
+        show(kScheduled);
+        QCOMPARE(shownGids(), gids({6, 4, 2}));
+        select({0, 2});
+        m_window->moveDownSelected();
+        QTRY_COMPARE(shownGids(), gids({4, 6, 2}));
+        QCOMPARE(selectedRows(), (QList<int>{1, 2}));
+        QCOMPARE(storedList(kScheduled), gids({2, 6, 4}));
+        QCOMPARE(storedList(kAll), gids({1, 2, 5, 6, 4, 3}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->checking_flag.load(), 0, 6000);
+        show(kAll);
+        show(kScheduled);
+        QCOMPARE(shownGids(), gids({4, 6, 2}));
     }
 
     void queueSpiderCallBackKeepsTheTick_data() {
