@@ -433,6 +433,8 @@ public slots:
     /// Sends the selected downloads to category.
     void addToQueue(const QString &category);
     void addToQueue2(const QString &category);
+    /// Second half of clearDownloadList.
+    void clearDownloadList2();
     /// Second halves of the move buttons; the button waiter releases the table.
     void moveUpSelected2();
     void moveDownSelected2();

@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QItemSelection>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStandardItemModel>
 #include <QToolBar>
 
@@ -237,9 +238,6 @@ void MainWindow::addToQueue2(const QString &category) {
     checking_flag.store(0);
 }
 
-// The handlers below are filled in as their features land.
-void MainWindow::clearDownloadList() {}
-
 void MainWindow::moveUpSelected() {
     holdTableWhilePressing([this] { moveUpSelected2(); });
 }
@@ -297,4 +295,31 @@ void MainWindow::moveSelectedRows(int step) {
     download_table->selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
     marrowvale_db->updateCategoryTable(
         {{{QStringLiteral("category"), category}, {QStringLiteral("gid_list"), gids}}});
+}
+
+void MainWindow::clearDownloadList() {
+    holdTableThen([this] { clearDownloadList2(); });
+}
+
+void MainWindow::clearDownloadList2() {
+    if (!marrowvale_db->findActiveDownloads().isEmpty()) {
+        QMessageBox::warning(this, translated("Error!"), translated("Stop all downloads first!"));
+        checking_flag.store(0);
+        return;
+    }
+    marrowvale_db->resetDataBase();
+    temp_db->resetDataBase();
+    all_video_finder_gid_list.clear();
+    all_video_finder_video_gid_list.clear();
+    all_video_finder_audio_gid_list.clear();
+
+    // The table is held: the switch runs here and now.
+    const QModelIndex all = category_tree_model->index(0, 0);
+    category_tree->setCurrentIndex(all);
+    categoryTreeSelected(all);
+    download_table->setRowCount(0);
+    // The user's queues are gone with the list.
+    category_tree_model->removeRows(3, std::max(0, category_tree_model->rowCount() - 3));
+    toolBarAndContextMenuItems(kAllDownloads);
+    checking_flag.store(0);
 }

@@ -11,17 +11,20 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -638,6 +641,63 @@ private slots:
         show(kAll);
         show(kScheduled);
         QCOMPARE(shownGids(), gids({4, 6, 2}));
+    }
+
+    void clearingTheDownloadList_data() {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("nothing runs") << false;
+        QTest::newRow("a download runs") << true;
+    }
+    void clearingTheDownloadList() {
+        QFETCH(bool, active);
+        openReadyWindow();
+        MarrowvaleDB &db = *m_window->marrowvale_db;
+        QVERIFY(m_window->temp_db->insertInQueueTable(kNight));
+        if (active)
+            QVERIFY(db.updateDownloadTable(
+                {{{QStringLiteral("gid"), gid(3)},
+                  {QStringLiteral("status"), QStringLiteral("downloading")}}}));
+        show(kNight);
+
+        QStringList box;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                box = QStringList{shown->windowTitle(), shown->text()};
+                shown->accept();
+            }
+        });
+        poll.start(20);
+        m_window->clearAction->trigger();
+
+        if (active) {
+            QTRY_COMPARE(box, (QStringList{QStringLiteral("Error!"),
+                                           QStringLiteral("Stop all downloads first!")}));
+            QTRY_COMPARE(m_window->checking_flag.load(), 0);
+            QCOMPARE(shownCategory(), kNight);
+            QCOMPARE(shownGids(), QStringList{gid(5)});
+            QCOMPARE(db.returnItemsInDownloadTable().size(), 6);
+            QCOMPARE(db.categoriesList().size(), 4);
+            QCOMPARE(m_window->category_tree_model->rowCount(), 4);
+            QVERIFY(m_window->temp_db->returnCategory(kNight));
+            return;
+        }
+        QTRY_COMPARE(shownCategory(), kAll);
+        QTRY_COMPARE(m_window->checking_flag.load(), 0);
+        QVERIFY(box.isEmpty());
+        QCOMPARE(m_window->download_table->rowCount(), 0);
+        QVERIFY(db.returnItemsInDownloadTable().isEmpty());
+        QCOMPARE(db.categoriesList(), (QStringList{kAll, kSingle, kScheduled}));
+        for (const QString &category : db.categoriesList())
+            QVERIFY(categoryRecord(category)
+                        .value(QStringLiteral("gid_list"))
+                        .toStringList()
+                        .isEmpty());
+        QCOMPARE(m_window->category_tree_model->rowCount(), 3);
+        QCOMPARE(m_window->category_tree->currentIndex(), indexOf(kAll));
+        QCOMPARE(describe(m_window->download_table->sendMenu->actions()),
+                 (QStringList{kSingle, kScheduled}));
+        QVERIFY(!m_window->temp_db->returnCategory(kNight));
     }
 
     void queueSpiderCallBackKeepsTheTick_data() {
