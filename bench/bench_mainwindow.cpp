@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include <sys/resource.h>
@@ -164,6 +165,32 @@ int serve() {
     return 0;
 }
 
+// The least that any window with a 0.2-s monitoring loop and a 0.2-s
+// selection ticker costs on this machine: two threads that wake every 0.2 s
+// and each wake the window thread, doing nothing else.
+double cadenceFloorPercent(int ms) {
+    QObject window;
+    std::atomic_bool stop{false};
+    QList<QThread *> tickers;
+    for (int n = 0; n < 2; ++n) {
+        tickers.append(QThread::create([&window, &stop] {
+            while (!stop.load()) {
+                QThread::msleep(200);
+                QMetaObject::invokeMethod(
+                    &window, [] {}, Qt::QueuedConnection);
+            }
+        }));
+        tickers.last()->start();
+    }
+    const double percent = cpuPercentOver(ms);
+    stop.store(true);
+    for (QThread *ticker : tickers) {
+        ticker->wait();
+        delete ticker;
+    }
+    return percent;
+}
+
 // Runs this program again in a mode; the child shares this process's home.
 QProcess *startChild(const QStringList &arguments) {
     auto *child = new QProcess;
@@ -203,6 +230,7 @@ int main(int argc, char *argv[]) {
     QProcess *store = startChild({QStringLiteral("store"), url});
     store->waitForFinished(120000);
     const double setupPeakMb = peakMb();
+    const double floorPercent = cadenceFloorPercent(kCpuWindowMs);
 
     // Baseline of the start: reading the stored downloads alone.
     QElapsedTimer timer;
@@ -272,7 +300,9 @@ int main(int argc, char *argv[]) {
     std::printf("  checkDownloadInfo:              %8.2f ms (target <= 10; ratio %.2f)\n",
                 medianMs(applied), medianMs(applied) / medianMs(direct));
     std::printf("process CPU over %d s, in %% of one core\n", kCpuWindowMs / 1000);
-    std::printf("  no download running:            %8.2f %% (target <= 0.2)\n", idlePercent);
+    std::printf("  two bare 0.2-s tickers:         %8.2f %% (baseline)\n", floorPercent);
+    std::printf("  no download running:            %8.2f %% (target <= 0.2; ratio %.1f)\n",
+                idlePercent, idlePercent / floorPercent);
     std::printf("  %d downloads running:           %8.2f %% (target <= 1; ratio %.1f)\n", running,
                 activePercent, activePercent / idlePercent);
     std::printf("  peak memory at the end:         %8.1f MB\n", peakMb());

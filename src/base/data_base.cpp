@@ -8,10 +8,17 @@
 #include "useful_tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -171,8 +178,28 @@ std::unique_ptr<SqliteConnection> openConnection(const QString &path, int busyTi
     }
 }
 
+// The files hold cookies, user names and links: readable by their owner
+// alone, from the moment they exist (SQLite gives its log files the same mode).
+void keepPrivate(const QString &path) {
+#ifndef Q_OS_WIN
+    const QByteArray native = QFile::encodeName(path);
+    // Never open an existing file here: closing any descriptor of it would
+    // drop the locks that this process's connections hold on it.
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    else if (::chmod(native.constData(), 0600) != 0)
+        sendToLog(QStringLiteral("Cannot make the database private: ") + path,
+                  QStringLiteral("WARNING"));
+#else
+    Q_UNUSED(path)
+#endif
+}
+
 std::unique_ptr<SqliteConnection> openFile(const QString &path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    keepPrivate(path);
     auto db = openConnection(path, kBusyTimeoutMs);
     // Overwrite what is deleted or cleared, so a password that an earlier
     // version kept in a column does not linger in a free page.

@@ -186,6 +186,8 @@ XmlRpc::Reply XmlRpcClient::call(const QString &method, const QVariantList &para
         }
         QTcpSocket &socket = *connection.socket;
         socket.write(request);
+        // Usually the whole request fits the socket at once; wait only for a rest.
+        socket.flush();
         bool written = true;
         while (written && socket.bytesToWrite() > 0)
             written = socket.waitForBytesWritten(remaining(deadline));

@@ -306,6 +306,12 @@ public:
     void beginClosing();
     /// Sleeps up to ms; false as soon as closing has begun.
     bool sleepUnlessClosing(int ms);
+    /// The monitoring loop's mark after each batch sent.
+    void passDone();
+    /// Sleeps until the monitoring loop's next batch, at most ms, so that a
+    /// ticker's signal reaches the window thread together with the batch;
+    /// false as soon as closing has begun.
+    bool sleepUntilNextPass(int ms);
     /// Polls every intervalMs until the engine is ready; false when closing began first.
     bool waitForEngine(int intervalMs);
 
@@ -473,4 +479,6 @@ private:
     // Sleeping workers wait on this, so closing wakes them at once.
     std::mutex m_closingMutex;
     std::condition_variable m_closingWake;
+    std::condition_variable m_passWake;
+    quint64 m_passes = 0; ///< under m_closingMutex
 };

@@ -64,6 +64,7 @@ void MainWindow::beginClosing() {
     // Taking the lock orders the store before any sleeper's next look at it.
     { const std::lock_guard<std::mutex> locker(m_closingMutex); }
     m_closingWake.notify_all();
+    m_passWake.notify_all();
     // Workers that wait in an event loop end it.
     QMutexLocker locker(&mutex);
     for (const QPointer<QThread> &thread : std::as_const(threadPool)) {
@@ -76,6 +77,23 @@ bool MainWindow::sleepUnlessClosing(int ms) {
     std::unique_lock<std::mutex> locker(m_closingMutex);
     return !m_closingWake.wait_for(locker, std::chrono::milliseconds(ms),
                                    [this] { return shutdown_notification.load() != 0; });
+}
+
+void MainWindow::passDone() {
+    {
+        const std::lock_guard<std::mutex> locker(m_closingMutex);
+        ++m_passes;
+    }
+    m_passWake.notify_all();
+}
+
+bool MainWindow::sleepUntilNextPass(int ms) {
+    std::unique_lock<std::mutex> locker(m_closingMutex);
+    const quint64 seen = m_passes;
+    m_passWake.wait_for(locker, std::chrono::milliseconds(ms), [this, seen] {
+        return shutdown_notification.load() != 0 || m_passes != seen;
+    });
+    return shutdown_notification.load() == 0;
 }
 
 bool MainWindow::waitForEngine(int intervalMs) {
@@ -193,6 +211,7 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
         }
     }
     emit DOWNLOAD_INFO_SIGNAL(batch);
+    m_window->passDone();
 
     if (writeCounter == 4)
         writeTrigger = true;
@@ -305,7 +324,9 @@ void ButtonPressedThread::run() {
 void CheckSelectedRowThread::run() {
     if (!m_window->waitForEngine(1000))
         return;
-    while (m_window->sleepUnlessClosing(200))
+    // Every 0.2 s at most, in step with the monitoring loop while it runs:
+    // the window thread then wakes once for both.
+    while (m_window->sleepUntilNextPass(200))
         emit CHECKSELECTEDROWSIGNAL();
 }
 

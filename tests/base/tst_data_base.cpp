@@ -65,6 +65,21 @@ private slots:
         QCOMPARE(m_db->categoriesList().size(), 3);
         QCOMPARE(gidList(QStringLiteral("All Downloads")), QStringList{gid(1)});
 
+        // Only its owner may read it or its log, even one made by an older
+        // version with wider access.
+        const auto othersMayRead = [](const QString &path) {
+            return bool(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup |
+                                                         QFile::ReadOther | QFile::WriteOther));
+        };
+        QVERIFY(!othersMayRead(dbPath()));
+        QVERIFY(QFileInfo::exists(dbPath() + QStringLiteral("-wal")));
+        QVERIFY(!othersMayRead(dbPath() + QStringLiteral("-wal")));
+        m_db.reset();
+        QVERIFY(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+        m_db = std::make_unique<MarrowvaleDB>();
+        QVERIFY(!othersMayRead(dbPath()));
+
         // A file that lost one built-in category gets it back.
         QVERIFY(m_db->deleteCategory(QStringLiteral("All Downloads")));
         QVERIFY(m_db->createTables());
@@ -260,7 +275,10 @@ private slots:
         const QString single = QStringLiteral("Single Downloads");
         QVERIFY(m_db->insertInDownloadTable({download(gid(1), single)}));
         QVERIFY(m_db->insertInAddLinkTable({addLink(gid(1))}));
-        const QByteArray before = fileBytes(dbPath());
+        const auto stored = []() -> QByteArray {
+            return fileBytes(dbPath()) + fileBytes(dbPath() + QStringLiteral("-wal"));
+        };
+        const QByteArray before = stored();
 
         DbResult result;
         switch (operation) {
@@ -289,7 +307,7 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY(result.constraint);
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(fileBytes(dbPath()), before);
+        QCOMPARE(stored(), before);
         QVERIFY(QFile::exists(dbPath() + QStringLiteral("-journal")) == false);
 
         // Usable afterwards, from this thread and another.
