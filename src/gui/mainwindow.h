@@ -436,6 +436,8 @@ public slots:
     void categoryTreeSelected2(const QModelIndex &index);
     /// Rebuilds the toolbar and the two context menus for a category.
     void toolBarAndContextMenuItems(const QString &category);
+    /// Receives links of a list dialog for category; the records have no gid yet.
+    void queueCallback(const QList<QVariantMap> &add_link_dictionary_list, const QString &category);
     /// Sends the selected downloads to category.
     void addToQueue(const QString &category);
     void addToQueue2(const QString &category);
@@ -452,6 +454,9 @@ protected:
 private:
     /// Opens and keeps a new add-link dialog, handing it record.
     AddLinkWindow *openAddLinkWindow(const QVariantMap &record);
+    /// Shows stored new downloads of category: switches the view to it, or
+    /// puts them on top, the last one uppermost.
+    void showNewDownloads(const QString &category, const QList<QVariantMap> &downloads);
     /// Starts a SpiderThread for a stored download, wired to spiderUpdate.
     void startSpiderThread(const QVariantMap &add_link_dictionary);
 

@@ -118,18 +118,7 @@ void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_
     marrowvale_db->insertInDownloadTable({download});
     marrowvale_db->insertInAddLinkTable({addLink});
 
-    const QList<QStandardItem *> rows = category_tree_model->findItems(category);
-    const QModelIndex categoryIndex = rows.isEmpty() ? QModelIndex() : rows.first()->index();
-    category_tree->setCurrentIndex(categoryIndex);
-    if (categoryIndex != current_category_tree_index) {
-        categoryTreeSelected(categoryIndex);
-    } else {
-        download_table->insertRow(0);
-        for (int column = 0; column < downloadColumns().size(); ++column)
-            download_table->setItem(0, column,
-                                    new CenteredTableWidgetItem(
-                                        download.value(downloadColumns().at(column)).toString()));
-    }
+    showNewDownloads(category, {download});
 
     if (waits) {
         // The table shows name and size before the download runs.
@@ -144,6 +133,24 @@ void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_
         text = "Download Scheduled";
     }
     notifySend(translated(text), QString(), 10000, QStringLiteral("no"));
+}
+
+void MainWindow::showNewDownloads(const QString &category, const QList<QVariantMap> &downloads) {
+    const QList<QStandardItem *> rows = category_tree_model->findItems(category);
+    const QModelIndex categoryIndex = rows.isEmpty() ? QModelIndex() : rows.first()->index();
+    category_tree->setCurrentIndex(categoryIndex);
+    // Another category is shown: the switch refills the table from the database.
+    if (categoryIndex != current_category_tree_index) {
+        categoryTreeSelected(categoryIndex);
+        return;
+    }
+    for (const DbRecord &download : downloads) {
+        download_table->insertRow(0);
+        for (int column = 0; column < downloadColumns().size(); ++column)
+            download_table->setItem(0, column,
+                                    new CenteredTableWidgetItem(
+                                        download.value(downloadColumns().at(column)).toString()));
+    }
 }
 
 void MainWindow::startSpiderThread(const QVariantMap &add_link_dictionary) {

@@ -5,6 +5,7 @@
 #include "addlink.h"
 #include "customized_widgets.h"
 #include "data_base.h"
+#include "download.h"
 #include "settings.h"
 #include "window_setup.h"
 
@@ -322,4 +323,22 @@ void MainWindow::clearDownloadList2() {
     category_tree_model->removeRows(3, std::max(0, category_tree_model->rowCount() - 3));
     toolBarAndContextMenuItems(kAllDownloads);
     checking_flag.store(0);
+}
+
+void MainWindow::queueCallback(const QList<QVariantMap> &add_link_dictionary_list,
+                               const QString &category) {
+    const QString date = nowDate();
+    DbRecordList addLinks;
+    DbRecordList downloads;
+    for (DbRecord addLink : add_link_dictionary_list) {
+        addLink.insert(QStringLiteral("gid"), gidGenerator());
+        downloads.append(newDownloadRecord(addLink, QStringLiteral("stopped"), category, date));
+        addLinks.append(addLink);
+    }
+    marrowvale_db->insertInDownloadTable(downloads);
+    marrowvale_db->insertInAddLinkTable(addLinks);
+    showNewDownloads(category, downloads);
+    // Stored first, so that what the servers answer has a record to go to.
+    for (const DbRecord &addLink : addLinks)
+        startSpiderThread(addLink);
 }

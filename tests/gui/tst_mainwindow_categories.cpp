@@ -130,7 +130,8 @@ private slots:
         WindowFixture::makeProgramFolders();
         HttpResource file;
         file.size = 1024;
-        m_server.setResource("/added.bin", file);
+        for (const char *path : {"/added.bin", "/a.bin", "/b.bin", "/c.bin"})
+            m_server.setResource(path, file);
     }
 
     // Six downloads over three categories, added in turns, and a queue of the user's.
@@ -698,6 +699,54 @@ private slots:
         QCOMPARE(describe(m_window->download_table->sendMenu->actions()),
                  (QStringList{kSingle, kScheduled}));
         QVERIFY(!m_window->temp_db->returnCategory(kNight));
+    }
+
+    // A list dialog's links: stopped downloads of the category, the last
+    // of the list on top, their names and sizes asked of their servers.
+    void linksOfAListDialog_data() {
+        QTest::addColumn<QString>("shownBefore");
+        QTest::newRow("into the queue shown") << kNight;
+        QTest::newRow("into a queue not shown") << kAll;
+    }
+    void linksOfAListDialog() {
+        QFETCH(QString, shownBefore);
+        openReadyWindow();
+        if (shownBefore != kAll)
+            show(shownBefore);
+        QList<QVariantMap> records;
+        for (const QString &name :
+             {QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("c.bin")}) {
+            DbRecord addLink = DbFixtures::addLink(QString());
+            addLink.remove(QStringLiteral("gid"));
+            addLink.insert(QStringLiteral("link"), m_server.url(QLatin1Char('/') + name));
+            records.append(addLink);
+        }
+        m_window->queueCallback(records, kNight);
+
+        QTRY_COMPARE(shownCategory(), kNight);
+        QTRY_COMPARE(m_window->download_table->rowCount(), 4);
+        const QStringList night =
+            categoryRecord(kNight).value(QStringLiteral("gid_list")).toStringList();
+        QCOMPARE(night.size(), 4);
+        QCOMPARE(night.first(), gid(5));
+        QCOMPARE(categoryRecord(kAll).value(QStringLiteral("gid_list")).toStringList().mid(6),
+                 night.mid(1));
+        QCOMPARE(shownGids(), (QStringList{night.at(3), night.at(2), night.at(1), gid(5)}));
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(m_window->download_table->item(row, 1)->text(), QStringLiteral("stopped"));
+            QCOMPARE(m_window->download_table->item(row, 12)->text(), kNight);
+            const QString name = QStringList{QStringLiteral("c.bin"), QStringLiteral("b.bin"),
+                                             QStringLiteral("a.bin")}
+                                     .at(row);
+            QCOMPARE(m_window->download_table->item(row, 9)->text(),
+                     m_server.url(QLatin1Char('/') + name));
+            QTRY_COMPARE(m_window->download_table->item(row, 0)->text(), name);
+            QCOMPARE(m_window->marrowvale_db->searchGidInAddLinkTable(night.at(3 - row))
+                         ->value(QStringLiteral("link"))
+                         .toString(),
+                     m_server.url(QLatin1Char('/') + name));
+        }
+        QVERIFY(m_window->temp_db->returnActiveGids().isEmpty());
     }
 
     void queueSpiderCallBackKeepsTheTick_data() {
