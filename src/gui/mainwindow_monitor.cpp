@@ -251,8 +251,13 @@ bool MainWindow::holdLoopIfAsked() {
     int asked = 1;
     if (!checking_flag.compare_exchange_strong(asked, 2))
         return false;
-    while (checking_flag.load() != 0 && shutdown_notification.load() == 0)
+    while (checking_flag.load() != 0 && shutdown_notification.load() == 0) {
         QThread::msleep(200);
+        // A table operation that asked while the last one was ending is
+        // granted without letting go.
+        asked = 1;
+        checking_flag.compare_exchange_strong(asked, 2);
+    }
     return true;
 }
 
