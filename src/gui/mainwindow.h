@@ -484,9 +484,9 @@ private:
     bool queueRunning(const QString &category);
     /// Tells every running queue to stop.
     void stopQueues();
-    /// Refuses a command on a row of a queue: true (and the notification)
-    /// when category is not "Single Downloads".
-    bool refusedForQueue(const QString &category, const char *text);
+    /// The selected row for resume, pause or stop, after disabling action; no
+    /// value without one, or with a queue's row (refused with queueText).
+    std::optional<int> singleDownloadRow(QAction *action, const char *queueText);
     /// Marks the engine disconnected and tells the user.
     void engineDisconnected(const QString &message);
     /// Runs work on a registered worker thread.

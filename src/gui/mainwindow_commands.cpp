@@ -256,12 +256,19 @@ QThread *MainWindow::startWorker(const std::function<void()> &work) {
     return worker;
 }
 
-bool MainWindow::refusedForQueue(const QString &category, const char *text) {
+std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *queueText) {
+    // The next selection check enables the action again, so a double press
+    // runs the command once.
+    action->setEnabled(false);
+    const std::optional<int> row = selectedRow();
+    if (!row)
+        return std::nullopt;
+    const QString category = cellText(*row, Category);
     if (category == kSingleDownloads)
-        return false;
-    notifySend(translated("Operation was not successful."), translated(text) + category, 10000,
+        return row;
+    notifySend(translated("Operation was not successful."), translated(queueText) + category, 10000,
                QStringLiteral("fail"));
-    return true;
+    return std::nullopt;
 }
 
 void MainWindow::engineDisconnected(const QString &message) {
@@ -287,13 +294,10 @@ void MainWindow::raiseProgressWindow(const QString &gid) {
 }
 
 void MainWindow::resumeButtonPressed() {
-    resumeAction->setEnabled(false);
-    const std::optional<int> row = selectedRow();
+    const std::optional<int> row = singleDownloadRow(
+        resumeAction,
+        QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Please resume the following category: "));
     if (!row)
-        return;
-    if (refusedForQueue(
-            cellText(*row, Category),
-            QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Please resume the following category: ")))
         return;
     const QString gid = cellText(*row, Gid);
     if (cellText(*row, Status) == QLatin1String("paused")) {
@@ -332,13 +336,10 @@ void MainWindow::startVideoFinder(const QVariantMap &video_finder_dictionary) {
 }
 
 void MainWindow::pauseButtonPressed() {
-    pauseAction->setEnabled(false);
-    const std::optional<int> row = selectedRow();
+    const std::optional<int> row =
+        singleDownloadRow(pauseAction, QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                         "Please stop the following category: "));
     if (!row)
-        return;
-    if (refusedForQueue(
-            cellText(*row, Category),
-            QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Please stop the following category: ")))
         return;
     const QString gid = cellText(*row, Gid);
     startWorker([this, gid] {
@@ -356,13 +357,10 @@ void MainWindow::pauseButtonPressed() {
 }
 
 void MainWindow::stopButtonPressed() {
-    stopAction->setEnabled(false);
-    const std::optional<int> row = selectedRow();
+    const std::optional<int> row =
+        singleDownloadRow(stopAction, QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                        "Please stop the following category: "));
     if (!row)
-        return;
-    if (refusedForQueue(
-            cellText(*row, Category),
-            QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Please stop the following category: ")))
         return;
     const QString gid = cellText(*row, Gid);
     // No system shutdown after a download the user stopped.
