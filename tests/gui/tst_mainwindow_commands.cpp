@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -170,6 +171,9 @@ private slots:
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
     }
     void cleanup() {
+        if (QTest::currentTestFailed())
+            qDebug().noquote() << TestHome::readFile(
+                QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvaledm.log")));
         QThreadPool::globalInstance()->waitForDone(10000);
         m_window.reset();
         killAria();
@@ -177,16 +181,21 @@ private slots:
         clearOsAndDesktopOverride();
     }
 
-    // The eight commands for each category and status of the selected row;
-    // '-' is an action left as it was (set to "preset" before).
+    // The eight commands for each category and status of the selected row.
+    // Each action starts in the opposite state, so every one must be set;
+    // '-' is an action left as it was.
     void commandStatesFollowTheSelectedRow_data() {
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("preset");
         // resume, pause, stop, properties, progress, open folder, open file, move
         QTest::addColumn<QString>("states");
-        const QString on = QStringLiteral("11111111");
-        const QString off = QStringLiteral("00000000");
+        const auto opposite = [](const char *states) {
+            QString preset = QString::fromLatin1(states);
+            for (QChar &bit : preset)
+                bit = bit == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+            return preset;
+        };
         const struct {
             const char *status;
             const char *single;
@@ -196,17 +205,17 @@ private slots:
                     {"waiting", "00101000", "11100000"},   {"complete", "00010111", "11110111"},
                     {"paused", "10101000", "11100000"},    {"***", "00000000", "111-----"}};
         for (const auto &row : rows) {
-            for (const QString &preset : {on, off}) {
-                const QString name = QString::fromLatin1(row.status) + QLatin1Char(' ') + preset;
-                QTest::newRow(qPrintable(QStringLiteral("single ") + name))
-                    << kSingle << QString::fromLatin1(row.status) << preset
-                    << QString::fromLatin1(row.single);
-                QTest::newRow(qPrintable(QStringLiteral("queue ") + name))
-                    << kQueue << QString::fromLatin1(row.status) << preset
-                    << QString::fromLatin1(row.queue);
-            }
+            const QString status = QString::fromLatin1(row.status);
+            QTest::newRow(qPrintable(QStringLiteral("single ") + status))
+                << kSingle << status << opposite(row.single) << QString::fromLatin1(row.single);
+            QTest::newRow(qPrintable(QStringLiteral("queue ") + status))
+                << kQueue << status << opposite(row.queue) << QString::fromLatin1(row.queue);
         }
-        QTest::newRow("no selection") << QString() << QString() << on << off;
+        QTest::newRow("queue *** from all off")
+            << kQueue << QStringLiteral("***") << QStringLiteral("00000000")
+            << QStringLiteral("111-----");
+        QTest::newRow("no selection")
+            << QString() << QString() << QStringLiteral("11111111") << QStringLiteral("00000000");
     }
     void commandStatesFollowTheSelectedRow() {
         QFETCH(QString, category);
@@ -221,7 +230,7 @@ private slots:
             m_window->progressAction, m_window->openDownloadFolderAction,
             m_window->openFileAction, m_window->moveSelectedDownloadsAction};
         for (std::size_t i = 0; i < actions.size(); ++i)
-            actions[i]->setEnabled(preset.at(int(i)) == QLatin1Char('1'));
+            actions[i]->setEnabled(preset.at(int(i)) != QLatin1Char('0'));
         // Without a selection, remove and delete keep what they had.
         m_window->removeSelectedAction->setEnabled(category.isEmpty());
         m_window->deleteSelectedAction->setEnabled(category.isEmpty());
