@@ -26,6 +26,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -579,11 +580,17 @@ void MainWindow::dropSelected(bool deleteFiles) {
                                                    "following category first: "),
                                  QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
                                                    "Please stop the following download first: "));
+    // Bottom row first: the rows still to go keep their numbers, so one scan
+    // of the table finds them all.
+    QList<std::pair<int, QString>> rows;
+    bool rowsScanned = false;
     for (const QString &gid : gids) {
-        bool rowsScanned = false;
         const int row = tableRowOfGid(gid, rowsScanned);
-        if (row < 0)
-            continue;
+        if (row >= 0)
+            rows.append({row, gid});
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const auto &[row, gid] : rows) {
         const QString status = cellText(row, Status);
         const QString fileName = cellText(row, FileName);
         const QString category = cellText(row, Category);
