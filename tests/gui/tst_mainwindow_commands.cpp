@@ -20,7 +20,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -171,6 +173,7 @@ private slots:
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
     }
     void cleanup() {
+        // What the program logged tells why a test with the engine failed.
         if (QTest::currentTestFailed())
             qDebug().noquote() << TestHome::readFile(
                 QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvaledm.log")));
@@ -623,6 +626,71 @@ private slots:
         m_window->removeSelectedAction->trigger();
         QTRY_COMPARE(m_window->download_table->rowCount(), 0);
         m_window->video_finder_threads_dict.clear();
+    }
+
+    // The strip under the table for one selected part of a video-finder pair
+    // (video gid 1, audio gid 2); the driver publishes its state as properties.
+    void videoFinderStripShowsThePair_data() {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("audioStatus");
+        QTest::addColumn<QString>("driver"); // name=value properties
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("muxing");
+        QTest::addColumn<bool>("button");
+        const QString none;
+        QTest::newRow("video row, both parts complete, no driver")
+            << QStringList{gid(1)} << "complete" << none << "Not Active"
+            << "Not Active" << true;
+        QTest::newRow("audio row, audio unfinished, no driver")
+            << QStringList{gid(2)} << "stopped" << none << "Not Active"
+            << "Not Active" << false;
+        QTest::newRow("active driver") << QStringList{gid(2)} << "stopped"
+                                       << "active=yes muxing=started"
+                                       << "Active"
+                                       << "Started" << false;
+        QTest::newRow("resting driver with both parts")
+            << QStringList{gid(1)} << "stopped"
+            << "active=no video_completed=yes audio_completed=yes muxing=error"
+            << "Not Active"
+            << "Error" << true;
+        QTest::newRow("two rows selected hide it")
+            << QStringList{gid(1), gid(2)} << "complete" << none << QString() << QString() << false;
+    }
+    void videoFinderStripShowsThePair() {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, audioStatus);
+        QFETCH(QString, driver);
+        QFETCH(QString, state);
+        QFETCH(QString, muxing);
+        QFETCH(bool, button);
+        openWindow(
+            {{gid(1), kSingle, QStringLiteral("complete"), QStringLiteral("v.mp4"), QString()},
+             {gid(2), kSingle, audioStatus, QStringLiteral("a.m4a"), QString()}},
+            {DbFixtures::videoPair(gid(1), gid(2))});
+        m_window->download_table->item(rowOf(gid(1)), 4)->setText(QStringLiteral("100%"));
+        m_window->download_table->item(rowOf(gid(2)), 4)->setText(QStringLiteral("40%"));
+        QThread thread;
+        for (const QString &property : driver.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            thread.setProperty(qPrintable(property.section(QLatin1Char('='), 0, 0)),
+                               property.section(QLatin1Char('='), 1));
+        if (!driver.isEmpty())
+            m_window->video_finder_threads_dict.insert(gid(1), &thread);
+        select(selected);
+        m_window->checkSelectedRow();
+        m_window->video_finder_threads_dict.clear();
+
+        QCOMPARE(!m_window->video_finder_widget->isHidden(), !state.isEmpty());
+        if (state.isEmpty())
+            return;
+        QCOMPARE(m_window->video_label->text(),
+                 QStringLiteral("<b>Video file status: </b>100% downloaded"));
+        QCOMPARE(m_window->audio_label->text(),
+                 QStringLiteral("<b>Audio file status: </b>40% downloaded"));
+        QCOMPARE(m_window->video_finder_status_label->text(),
+                 QStringLiteral("<b>Status: </b>") + state);
+        QCOMPARE(m_window->muxing_status_label->text(),
+                 QStringLiteral("<b>Muxing status: </b>") + muxing);
+        QCOMPARE(!m_window->muxing_pushButton->isHidden(), button);
     }
 
     void partialFilesStayInsideTheTemporaryFolder_data() {
