@@ -328,6 +328,12 @@ private slots:
         };
         press(m_window->resumeAction);
         QTRY_COMPARE_WITH_TIMEOUT(cell(gid(1), 1), QStringLiteral("downloading"), 15000);
+        // Paused once bytes flow, as a user sees them; an engine asked while
+        // it still connects may let the pause pass.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QStringList({QString(), QStringLiteral("***"), QStringLiteral("0 B")})
+                 .contains(cell(gid(1), 3)),
+            10000);
         press(m_window->pauseAction);
         QTRY_COMPARE_WITH_TIMEOUT(cell(gid(1), 1), QStringLiteral("paused"), 10000);
         press(m_window->resumeAction);
