@@ -469,16 +469,20 @@ private slots:
     }
 
     // Two rows, one unfinished: the finished file moves, the other is named.
+    // Two finished rows (one file already gone) and an unfinished one: the
+    // file that is there moves, the others are named.
     void moveTakesFinishedFilesToTheChosenFolder() {
         const QString finished = WindowFixture::downloadFolder() + QStringLiteral("/done.bin");
+        const QString gone = WindowFixture::downloadFolder() + QStringLiteral("/gone.bin");
         const QString target = QDir::homePath() + QStringLiteral("/Elsewhere");
         QDir().mkpath(target);
         openWindow(
             {{gid(1), kSingle, QStringLiteral("complete"), QStringLiteral("done.bin"), finished},
              {gid(2), kSingle, QStringLiteral("downloading"), QStringLiteral("busy.bin"),
-              QString()}});
+              QString()},
+             {gid(3), kSingle, QStringLiteral("complete"), QStringLiteral("gone.bin"), gone}});
         writeFile(finished);
-        select({gid(1), gid(2)});
+        select({gid(1), gid(2), gid(3)});
 
         QString caption;
         const std::unique_ptr<QTimer> answering = answerModal([&](QWidget *modal) {
@@ -500,6 +504,12 @@ private slots:
         QVERIFY(notified(QStringLiteral("Operation was not successful! Following download must be "
                                         "completed first: busy.bin"),
                          QString()));
+        QVERIFY(
+            notified(QStringLiteral("gone.bin"), QStringLiteral("Operation was not successful!")));
+        QCOMPARE(m_window->marrowvale_db->searchGidInAddLinkTable(gid(3))
+                     ->value(QStringLiteral("download_path"))
+                     .toString(),
+                 gone);
         m_store.sync();
         QCOMPARE(m_store.value(QStringLiteral("MainWindow/moving_path")).toString(), target);
     }
