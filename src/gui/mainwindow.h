@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -153,6 +154,21 @@ protected:
     void run() override;
 };
 
+/// Moves finished files into another folder and records their new paths in
+/// one database write; it touches no widget.
+class MoveThread : public MainWindowThread {
+    Q_OBJECT
+public:
+    MoveThread(MainWindow *window, const QStringList &gids, const QString &newFolder);
+
+protected:
+    void run() override;
+
+private:
+    QStringList m_gids;
+    QString m_newFolder;
+};
+
 /// Logs the versions of ffmpeg, the run time and the system once.
 class CheckVersionsThread : public MainWindowThread {
     Q_OBJECT
@@ -195,6 +211,15 @@ QPoint keepAwakeNudge(bool awake, int ongoingDownloads, bool forward, bool boxTi
 /// Whether the media-link extractor (yt-dlp) is on the search path; logs an
 /// ERROR line when it is not.
 bool mediaExtractorInstalled();
+
+/// Enabled states of the eight commands that follow the selected row, in the
+/// order resume, pause, stop, properties, progress, open folder, open file,
+/// move files; no value leaves that action as it is.
+using SelectionCommandStates = std::array<std::optional<bool>, 8>;
+/// The states for a row of category with status.
+SelectionCommandStates selectionCommandStates(const QString &category, const QString &status);
+/// The file fileName inside folder; empty when the name would lead out of it.
+QString partialFilePath(const QString &folder, const QString &fileName);
 
 /// The ffmpeg program for an OS name and the folder of our own executable.
 QString ffmpegProgram(const QString &osName, const QString &appFolder);
@@ -348,6 +373,27 @@ public:
     /// Loads the queue panel from the record of category.
     void queuePanelWidget(const QString &category);
 
+    // Commands on selected downloads.
+    /// The selected rows in ascending order.
+    QList<int> userSelectedRows() const;
+    /// The lowest selected row.
+    std::optional<int> selectedRow() const;
+    /// Rebuilds the toolbar and menus for the shown category and gives the
+    /// row commands their single or multiple icons.
+    void selectDownloads();
+    /// Receives the properties dialog's result once it has stored it;
+    /// category is the download's new one.
+    void propertiesCallback(const QVariantMap &add_link_dictionary, const QString &gid,
+                            const QString &category,
+                            const std::optional<QVariantMap> &video_finder_dictionary = {});
+    void propertiesCallback2(const QVariantMap &add_link_dictionary, const QString &gid,
+                             const QString &category,
+                             const std::optional<QVariantMap> &video_finder_dictionary = {});
+    void removeSelected2();
+    void deleteSelected2();
+    /// The worker of the last stopAllDownloads; closing waits for it.
+    QPointer<QThread> stop_all_thread;
+
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }
     void showTrayMessage(const QString &title, const QString &body, int timeMs) override;
@@ -367,7 +413,6 @@ public slots:
     void checkPluginCall();
     void showMainWindow();
     void checkSelectedRow();
-    void selectedRow();
     void keepAwake(bool forward);
     void keepAwakeCheckBoxToggled(bool checked);
     void systemTrayPressed(int reason);
@@ -459,6 +504,40 @@ private:
     void showNewDownloads(const QString &category, const QList<QVariantMap> &downloads);
     /// Starts a SpiderThread for a stored download, wired to spiderUpdate.
     void startSpiderThread(const QVariantMap &add_link_dictionary);
+
+    // Commands on selected downloads.
+    QString cellText(int row, int column) const;
+    /// The eight actions of SelectionCommandStates, in its order.
+    std::array<QAction *, 8> selectionActions() const;
+    /// [video gid, audio gid] of the pair that gid belongs to; empty for
+    /// an ordinary download.
+    QStringList videoFinderPairOf(const QString &gid) const;
+    void fillVideoFinderStrip(int row, const QString &gid);
+    /// The registered driver of the pair whose video gid is given.
+    QPointer<QThread> videoFinderDriver(const QString &videoGid);
+    /// Starts the video finder's driver for a stored pair.
+    void startVideoFinder(const QVariantMap &video_finder_dictionary);
+    /// Whether the queue of category is running.
+    bool queueRunning(const QString &category);
+    /// Tells every running queue to stop.
+    void stopQueues();
+    /// The selected row for resume, pause or stop, after disabling action; no
+    /// value without one, or with a queue's row (refused with queueText).
+    std::optional<int> singleDownloadRow(QAction *action, const char *queueText);
+    /// Marks the engine disconnected and tells the user.
+    void engineDisconnected(const QString &message);
+    /// Runs work on a registered worker thread.
+    QThread *startWorker(const std::function<void()> &work);
+    /// Shows, raises and activates the progress window of gid, if any.
+    void raiseProgressWindow(const QString &gid);
+    /// The gids that the selected rows let a removal or deletion take; the
+    /// other rows are refused with a notification.
+    QStringList gidsToDrop(const char *queueRunningText, const char *unfinishedText);
+    /// Removes the selected rows' downloads from the list, and with
+    /// deleteFiles their finished files from the disk.
+    void dropSelected(bool deleteFiles);
+    /// Opens the finished file of the selected row (or, with inFolder, its folder).
+    void openSelectedFile(bool inFolder);
 
     // Applying a batch.
     /// The row that shows gid, or -1.

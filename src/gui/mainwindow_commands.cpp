@@ -2,20 +2,711 @@
 // Commands on the selected downloads.
 #include "mainwindow.h"
 
-// The handlers below are filled in as their features land.
-void MainWindow::aria2NotRespond() {}
-void MainWindow::checkSelectedRow() {}
-void MainWindow::selectedRow() {}
-void MainWindow::resumeButtonPressed() {}
-void MainWindow::pauseButtonPressed() {}
-void MainWindow::stopButtonPressed() {}
-void MainWindow::stopAllDownloads() {}
-void MainWindow::propertiesButtonPressed() {}
-void MainWindow::progressButtonPressed() {}
-void MainWindow::openFile() {}
-void MainWindow::openDownloadFolder() {}
-void MainWindow::openDefaultDownloadFolder() {}
-void MainWindow::removeSelected() {}
-void MainWindow::deleteSelected() {}
-void MainWindow::moveSelectedDownloads() {}
-void MainWindow::progressBarOpen(const QString &) {}
+#include "customized_widgets.h"
+#include "data_base.h"
+#include "download.h"
+#include "logger.h"
+#include "oscommands.h"
+#include "settings.h"
+#include "window_setup.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kSingleDownloads = QStringLiteral("Single Downloads");
+const QString kAllDownloads = QStringLiteral("All Downloads");
+
+// Columns of the download table that the commands read.
+enum Column { FileName = 0, Status = 1, Percent = 4, Gid = 8, Link = 9, Category = 12 };
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
+}
+
+// The video-finder strip belongs to the window's layout texts.
+QString stripText(const char *text) {
+    return QCoreApplication::translate("mainwindow_ui_tr", text);
+}
+
+bool isOneOf(const QString &status, std::initializer_list<const char *> statuses) {
+    return std::any_of(statuses.begin(), statuses.end(),
+                       [&status](const char *word) { return status == QLatin1String(word); });
+}
+
+bool isFinished(const QString &status) {
+    return isOneOf(status, {"complete", "error", "stopped"});
+}
+
+// One '0'/'1' per command, in the order of SelectionCommandStates.
+SelectionCommandStates statesOf(const char *bits) {
+    SelectionCommandStates states;
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states[i] = bits[i] == '1';
+    return states;
+}
+
+} // namespace
+
+SelectionCommandStates selectionCommandStates(const QString &category, const QString &status) {
+    if (category == kSingleDownloads) {
+        //                         resume, pause, stop, properties, progress, folder, file, move
+        if (status == QLatin1String("scheduled"))
+            return statesOf("00101000");
+        if (isOneOf(status, {"stopped", "error"}))
+            return statesOf("10010000");
+        if (status == QLatin1String("downloading"))
+            return statesOf("01101000");
+        if (status == QLatin1String("waiting"))
+            return statesOf("00101000");
+        if (status == QLatin1String("complete"))
+            return statesOf("00010111");
+        if (status == QLatin1String("paused"))
+            return statesOf("10101000");
+        return statesOf("00000000");
+    }
+    // A queue's downloads are resumed, paused and stopped through the queue;
+    // the commands say so.
+    SelectionCommandStates states;
+    if (status == QLatin1String("complete"))
+        states = statesOf("11110111");
+    else if (isOneOf(status, {"stopped", "error"}))
+        states = statesOf("11110000");
+    else if (isOneOf(status, {"scheduled", "downloading", "paused", "waiting"}))
+        states = statesOf("11100000");
+    states[0] = states[1] = states[2] = true;
+    return states;
+}
+
+QString partialFilePath(const QString &folder, const QString &fileName) {
+    const QString base = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(base + QLatin1Char('/') + fileName);
+    return QFileInfo(path).path() == base && path != base ? path : QString();
+}
+
+// --- Selection ------------------------------------------------------------------
+
+QString MainWindow::cellText(int row, int column) const {
+    const QTableWidgetItem *item = download_table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QList<int> MainWindow::userSelectedRows() const {
+    const QItemSelectionModel *model = download_table->selectionModel();
+    if (!model)
+        return {};
+    QList<int> rows;
+    for (const QItemSelectionRange &range : model->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+std::optional<int> MainWindow::selectedRow() const {
+    const QList<int> rows = userSelectedRows();
+    return rows.isEmpty() ? std::nullopt : std::optional<int>(rows.first());
+}
+
+std::array<QAction *, 8> MainWindow::selectionActions() const {
+    return {resumeAction,   pauseAction,
+            stopAction,     propertiesAction,
+            progressAction, openDownloadFolderAction,
+            openFileAction, moveSelectedDownloadsAction};
+}
+
+void MainWindow::selectDownloads() {
+    toolBarAndContextMenuItems(current_category_tree_index.data().toString());
+    const QString theme = Settings::text(QStringLiteral("icons"));
+    const QString prefix = multi_items_selected ? QStringLiteral("multi_") : QString();
+    removeSelectedAction->setIcon(windowSetup::themeIcon(theme, prefix + QStringLiteral("remove")));
+    deleteSelectedAction->setIcon(windowSetup::themeIcon(theme, prefix + QStringLiteral("trash")));
+    moveUpSelectedAction->setIcon(windowSetup::themeIcon(theme, prefix + QStringLiteral("up")));
+    moveDownSelectedAction->setIcon(windowSetup::themeIcon(theme, prefix + QStringLiteral("down")));
+}
+
+void MainWindow::checkSelectedRow() {
+    const QList<int> rows = userSelectedRows();
+    const bool several = rows.size() > 1;
+    if (several != multi_items_selected) {
+        multi_items_selected = several;
+        selectDownloads();
+    }
+    if (rows.isEmpty()) {
+        for (QAction *action : selectionActions())
+            action->setEnabled(false);
+        video_finder_widget->hide();
+        return;
+    }
+    const int row = rows.first();
+    const QString link = cellText(row, Link);
+    if (statusbar->currentMessage() != link)
+        statusbar->showMessage(link);
+    removeSelectedAction->setEnabled(true);
+    deleteSelectedAction->setEnabled(true);
+    const SelectionCommandStates states =
+        selectionCommandStates(cellText(row, Category), cellText(row, Status));
+    const std::array<QAction *, 8> actions = selectionActions();
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (states[i])
+            actions[i]->setEnabled(*states[i]);
+    }
+
+    const QString gid = cellText(row, Gid);
+    if (rows.size() == 1 && all_video_finder_gid_list.contains(gid)) {
+        fillVideoFinderStrip(row, gid);
+        video_finder_widget->show();
+    } else {
+        video_finder_widget->hide();
+    }
+}
+
+QPointer<QThread> MainWindow::videoFinderDriver(const QString &videoGid) {
+    QMutexLocker locker(&mutex);
+    return video_finder_threads_dict.value(videoGid);
+}
+
+QStringList MainWindow::videoFinderPairOf(const QString &gid) const {
+    // The video and audio lists run in parallel, one position per pair.
+    int index = all_video_finder_video_gid_list.indexOf(gid);
+    if (index < 0)
+        index = all_video_finder_audio_gid_list.indexOf(gid);
+    if (index < 0 || index >= all_video_finder_video_gid_list.size() ||
+        index >= all_video_finder_audio_gid_list.size())
+        return {};
+    return {all_video_finder_video_gid_list.at(index), all_video_finder_audio_gid_list.at(index)};
+}
+
+void MainWindow::fillVideoFinderStrip(int row, const QString &gid) {
+    const QStringList pair = videoFinderPairOf(gid);
+    if (pair.isEmpty())
+        return;
+    const QString &videoGid = pair.first();
+    const bool isVideo = gid == videoGid;
+    const QString partner = isVideo ? pair.last() : videoGid;
+
+    const auto setLine = [](QLabel *label, const char *title, const QString &percent) {
+        label->setText(stripText(title) + percent + stripText(" downloaded"));
+    };
+    const auto setPartLine = [&](bool video, const QString &percent) {
+        if (video)
+            setLine(video_label, "<b>Video file status: </b>", percent);
+        else
+            setLine(audio_label, "<b>Audio file status: </b>", percent);
+    };
+    setPartLine(isVideo, cellText(row, Percent));
+    bool rowsScanned = false;
+    const int partnerRow = tableRowOfGid(partner, rowsScanned);
+    if (partnerRow >= 0)
+        setPartLine(!isVideo, cellText(partnerRow, Percent));
+
+    const char *state = "Not Active";
+    const char *muxing = "Not Active";
+    bool muxingButton = false;
+    if (const QPointer<QThread> driver = videoFinderDriver(videoGid)) {
+        // The driver publishes its state as properties.
+        const auto value = [&driver](const char *name) {
+            return driver->property(name).toString();
+        };
+        if (value("active") == QLatin1String("yes")) {
+            state = "Active";
+        } else {
+            muxingButton = value("video_completed") == QLatin1String("yes") &&
+                           value("audio_completed") == QLatin1String("yes");
+        }
+        static const QHash<QString, const char *> muxingStates = {
+            {QStringLiteral("no"), "Not Active"},
+            {QStringLiteral("started"), "Started"},
+            {QStringLiteral("error"), "Error"},
+            {QStringLiteral("complete"), "Complete"}};
+        muxing = muxingStates.value(value("muxing"), "Not Active");
+    } else {
+        muxingButton = cellText(row, Status) == QLatin1String("complete") && partnerRow >= 0 &&
+                       cellText(partnerRow, Status) == QLatin1String("complete");
+    }
+    muxing_pushButton->setVisible(muxingButton);
+    video_finder_status_label->setText(stripText("<b>Status: </b>") + stripText(state));
+    muxing_status_label->setText(stripText("<b>Muxing status: </b>") + stripText(muxing));
+}
+
+// --- Engine commands --------------------------------------------------------------
+
+QThread *MainWindow::startWorker(const std::function<void()> &work) {
+    QThread *worker = QThread::create(work);
+    worker->setParent(this);
+    registerThread(worker);
+    worker->start();
+    return worker;
+}
+
+std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *queueText) {
+    // The next selection check enables the action again, so a double press
+    // runs the command once.
+    action->setEnabled(false);
+    const std::optional<int> row = selectedRow();
+    if (!row)
+        return std::nullopt;
+    const QString category = cellText(*row, Category);
+    if (category == kSingleDownloads)
+        return row;
+    notifySend(translated("Operation was not successful."), translated(queueText) + category, 10000,
+               QStringLiteral("fail"));
+    return std::nullopt;
+}
+
+void MainWindow::engineDisconnected(const QString &message) {
+    QMetaObject::invokeMethod(this, &MainWindow::aria2Disconnected);
+    notifySend(translated("Aria2 disconnected!"), message, 10000, QStringLiteral("warning"));
+}
+
+void MainWindow::aria2NotRespond() {
+    aria2Disconnected();
+    notifySend(translated("Aria2 did not respond"), translated("Try again"), 5000,
+               QStringLiteral("critical"));
+}
+
+void MainWindow::raiseProgressWindow(const QString &gid) {
+    const int position = progress_window_list_dict.value(gid, -1);
+    if (position < 0 || position >= progress_window_list.size())
+        return;
+    if (QWidget *window = progress_window_list.at(position)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void MainWindow::resumeButtonPressed() {
+    const std::optional<int> row = singleDownloadRow(
+        resumeAction,
+        QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Please resume the following category: "));
+    if (!row)
+        return;
+    const QString gid = cellText(*row, Gid);
+    if (cellText(*row, Status) == QLatin1String("paused")) {
+        // The engine is asked on a worker: a silent one keeps it for seconds.
+        startWorker([this, gid] {
+            if (downloadUnpause(gid))
+                return;
+            if (aria2Version().type() != QVariant::Map)
+                engineDisconnected(translated("Marrowvale is trying to connect!be patient!"));
+            else
+                notifySend(translated("Aria2 did not respond!"), translated("Try again!"), 10000,
+                           QStringLiteral("warning"));
+        });
+        return;
+    }
+    const std::optional<DbRecord> pair = all_video_finder_gid_list.contains(gid)
+                                             ? marrowvale_db->searchGidInVideoFinderTable(gid)
+                                             : std::nullopt;
+    if (!pair) {
+        startDownloadLink(gid);
+        progressBarOpen(gid);
+    } else if (pair->value(QStringLiteral("checking")).toString() == QLatin1String("no")) {
+        startVideoFinder(*pair);
+        progressBarOpen(gid);
+    } else {
+        notifySend(translated("Download is in progress by video finder!"),
+                   translated("be patient!"), 10000, QStringLiteral("warning"));
+        raiseProgressWindow(gid);
+    }
+}
+
+void MainWindow::startVideoFinder(const QVariantMap &video_finder_dictionary) {
+    // The video finder's driver (VideoFinder) is started and registered here
+    // once it exists.
+    Q_UNUSED(video_finder_dictionary)
+}
+
+void MainWindow::pauseButtonPressed() {
+    const std::optional<int> row =
+        singleDownloadRow(pauseAction, QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                         "Please stop the following category: "));
+    if (!row)
+        return;
+    const QString gid = cellText(*row, Gid);
+    startWorker([this, gid] {
+        if (downloadPause(gid))
+            return;
+        if (aria2Version().type() != QVariant::Map) {
+            // The engine is gone, and the download with it.
+            downloadStop(gid, this);
+            engineDisconnected(translated("Marrowvale is trying to connect! be patient!"));
+        } else {
+            notifySend(translated("Aria2 did not respond!"), translated("Please try again."), 10000,
+                       QStringLiteral("critical"));
+        }
+    });
+}
+
+void MainWindow::stopButtonPressed() {
+    const std::optional<int> row =
+        singleDownloadRow(stopAction, QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                        "Please stop the following category: "));
+    if (!row)
+        return;
+    const QString gid = cellText(*row, Gid);
+    // No system shutdown after a download the user stopped.
+    const QStringList pair = videoFinderPairOf(gid);
+    if (!pair.isEmpty())
+        temp_db->updateQueueTable(
+            {{QStringLiteral("category"), QString(QStringLiteral("video_finder_") + pair.first())},
+             {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
+    else
+        temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
+                                    {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
+    startWorker([this, gid] {
+        if (downloadStop(gid, this) == QLatin1String("None") &&
+            aria2Version().type() != QVariant::Map)
+            engineDisconnected(translated("Marrowvale is trying to connect!be patient!"));
+    });
+}
+
+bool MainWindow::queueRunning(const QString &category) {
+    // Until the queue engine gives its queues their own start flag, a queue
+    // runs while its thread runs and has not been asked to stop.
+    QMutexLocker locker(&mutex);
+    const QPointer<QThread> queue = queue_list_dict.value(category);
+    return queue && queue->isRunning() && !queue->isInterruptionRequested();
+}
+
+void MainWindow::stopQueues() {
+    QMutexLocker locker(&mutex);
+    for (const QPointer<QThread> &queue : qAsConst(queue_list_dict)) {
+        if (queue)
+            queue->requestInterruption();
+    }
+}
+
+void MainWindow::stopAllDownloads() {
+    stopQueues();
+    const QStringList active = marrowvale_db->findActiveDownloads(kSingleDownloads);
+    if (active.isEmpty())
+        return;
+    stop_all_thread = startWorker([this, active] {
+        for (const QString &gid : active) {
+            if (downloadStop(gid, this) == QLatin1String("None") &&
+                aria2Version().type() != QVariant::Map)
+                QMetaObject::invokeMethod(this, &MainWindow::aria2Disconnected);
+        }
+    });
+}
+
+// --- Properties and progress ------------------------------------------------------
+
+void MainWindow::propertiesButtonPressed() {
+    propertiesAction->setEnabled(false);
+    const std::optional<int> row = selectedRow();
+    if (!row)
+        return;
+    const QString gid = cellText(*row, Gid);
+    const std::optional<DbRecord> pair = all_video_finder_gid_list.contains(gid)
+                                             ? marrowvale_db->searchGidInVideoFinderTable(gid)
+                                             : std::nullopt;
+    if (pair && pair->value(QStringLiteral("checking")).toString() == QLatin1String("yes")) {
+        notifySend(translated("Download is in progress by video finder!"),
+                   translated("be patient!"), 10000, QStringLiteral("warning"));
+        raiseProgressWindow(gid);
+    }
+    // The properties dialog opens here, kept in propertieswindows_list, once
+    // it exists; it answers through propertiesCallback.
+}
+
+void MainWindow::propertiesCallback(const QVariantMap &add_link_dictionary, const QString &gid,
+                                    const QString &category,
+                                    const std::optional<QVariantMap> &video_finder_dictionary) {
+    holdTableThen(
+        [=] { propertiesCallback2(add_link_dictionary, gid, category, video_finder_dictionary); });
+}
+
+void MainWindow::propertiesCallback2(const QVariantMap &add_link_dictionary, const QString &gid,
+                                     const QString &category,
+                                     const std::optional<QVariantMap> &video_finder_dictionary) {
+    Q_UNUSED(add_link_dictionary)
+    bool rowsScanned = false;
+    const int ownRow = tableRowOfGid(gid, rowsScanned);
+    const QString formerCategory = ownRow >= 0 ? cellText(ownRow, Category) : QString();
+    const QStringList gids =
+        video_finder_dictionary
+            ? QStringList{video_finder_dictionary->value(QStringLiteral("video_gid")).toString(),
+                          video_finder_dictionary->value(QStringLiteral("audio_gid")).toString()}
+            : QStringList{gid};
+    const bool allShown = current_category_tree_index.data().toString() == kAllDownloads;
+    for (const QString &each : gids) {
+        rowsScanned = false;
+        const int row = tableRowOfGid(each, rowsScanned);
+        if (row < 0)
+            continue;
+        if (allShown) {
+            if (QTableWidgetItem *item = download_table->item(row, Category))
+                item->setText(category);
+        } else if (category != formerCategory) {
+            download_table->removeRow(row);
+        }
+    }
+    checking_flag.store(0);
+}
+
+void MainWindow::progressButtonPressed() {
+    const std::optional<int> row = selectedRow();
+    if (!row)
+        return;
+    const QString gid = cellText(*row, Gid);
+    if (!progress_window_list_dict.contains(gid)) {
+        progressBarOpen(gid);
+        return;
+    }
+    const int position = progress_window_list_dict.value(gid);
+    if (position < progress_window_list.size()) {
+        if (QWidget *window = progress_window_list.at(position))
+            window->setVisible(!window->isVisible());
+    }
+}
+
+void MainWindow::progressBarOpen(const QString &gid) {
+    QStringList gids = videoFinderPairOf(gid);
+    if (gids.isEmpty())
+        gids = QStringList{gid};
+    // The progress windows (one per download, one per video-finder pair) are
+    // made here once they exist; until then the entry holds no window, and
+    // still lets the status batches give the download its end reactions.
+    QWidget *window = nullptr;
+    progress_window_list.append(window);
+    QMutexLocker locker(&mutex);
+    for (const QString &each : gids)
+        progress_window_list_dict.insert(each, progress_window_list.size() - 1);
+}
+
+// --- Opening ------------------------------------------------------------------------
+
+void MainWindow::openDefaultDownloadFolder() {
+    Settings::sync(*marrowvale_setting);
+    const QString folder = Settings::text(QStringLiteral("download_path"));
+    if (QFileInfo(folder).isDir())
+        osCommands::xdgOpen(folder, QStringLiteral("folder"), QStringLiteral("folder"));
+    else
+        notifySend(folder, translated("Not Found"), 5000, QStringLiteral("warning"));
+}
+
+void MainWindow::openSelectedFile(bool inFolder) {
+    const std::optional<int> row = selectedRow();
+    if (!row || cellText(*row, Status) != QLatin1String("complete"))
+        return;
+    const QString gid = cellText(*row, Gid);
+    // The pair is joined once its record has gone.
+    if (marrowvale_db->searchGidInVideoFinderTable(gid)) {
+        notifySend(translated("Download is in progress by video finder!"),
+                   translated("be patient!"), 10000, QStringLiteral("warning"));
+        return;
+    }
+    const std::optional<DbRecord> addLink = marrowvale_db->searchGidInAddLinkTable(gid);
+    const QString path =
+        addLink ? addLink->value(QStringLiteral("download_path")).toString() : QString();
+    if (!QFileInfo::exists(path))
+        notifySend(path, translated("Not Found"), 5000, QStringLiteral("warning"));
+    else if (inFolder)
+        osCommands::xdgOpen(path, QStringLiteral("folder"), QStringLiteral("file"));
+    else
+        osCommands::xdgOpen(path);
+}
+
+void MainWindow::openDownloadFolder() {
+    openSelectedFile(true);
+}
+
+void MainWindow::openFile() {
+    openSelectedFile(false);
+}
+
+// --- Removing and deleting ------------------------------------------------------------
+
+QStringList MainWindow::gidsToDrop(const char *queueRunningText, const char *unfinishedText) {
+    QStringList gids;
+    for (int row : userSelectedRows()) {
+        const QString category = cellText(row, Category);
+        const QString gid = cellText(row, Gid);
+        if (category != kSingleDownloads && queueRunning(category)) {
+            notifySend(translated("Operation was not successful!"),
+                       translated(queueRunningText) + category, 5000, QStringLiteral("fail"));
+            continue;
+        }
+        const QStringList pair = videoFinderPairOf(gid);
+        if (!pair.isEmpty()) {
+            const QPointer<QThread> driver = videoFinderDriver(pair.first());
+            if (driver && driver->property("active").toString() == QLatin1String("yes")) {
+                notifySend(translated("Download is in progress by video finder!"),
+                           translated("be patient!"), 10000, QStringLiteral("warning"));
+                continue;
+            }
+            gids << pair;
+        } else if (isFinished(cellText(row, Status))) {
+            gids << gid;
+        } else {
+            notifySend(translated("Operation was not successful!"),
+                       translated(unfinishedText) + cellText(row, FileName), 5000,
+                       QStringLiteral("fail"));
+        }
+    }
+    gids.removeDuplicates();
+    return gids;
+}
+
+void MainWindow::dropSelected(bool deleteFiles) {
+    const QStringList gids =
+        deleteFiles ? gidsToDrop(QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                   "Please stop the following category first: "),
+                                 QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                   "Stop the following download first: "))
+                    : gidsToDrop(QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                   "Operation was not successful! Please stop the "
+                                                   "following category first: "),
+                                 QT_TRANSLATE_NOOP("mainwindow_src_ui_tr",
+                                                   "Please stop the following download first: "));
+    // Bottom row first: the rows still to go keep their numbers, so one scan
+    // of the table finds them all.
+    QList<std::pair<int, QString>> rows;
+    bool rowsScanned = false;
+    for (const QString &gid : gids) {
+        const int row = tableRowOfGid(gid, rowsScanned);
+        if (row >= 0)
+            rows.append({row, gid});
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const auto &[row, gid] : rows) {
+        const QString status = cellText(row, Status);
+        const QString fileName = cellText(row, FileName);
+        const QString category = cellText(row, Category);
+        if (fileName != QLatin1String("***") && status != QLatin1String("complete")) {
+            // The engine's control file lies beside the partial file.
+            const QString partial = partialFilePath(temp_download_folder, fileName);
+            if (!partial.isEmpty()) {
+                osCommands::remove(partial);
+                osCommands::remove(partial + QStringLiteral(".aria2"));
+            } else {
+                sendToLog(QStringLiteral("Partial file name leads out of the temporary folder: ") +
+                              fileName,
+                          QStringLiteral("WARNING"));
+            }
+        }
+        if (deleteFiles && status == QLatin1String("complete")) {
+            if (const std::optional<DbRecord> addLink =
+                    marrowvale_db->searchGidInAddLinkTable(gid)) {
+                const QString path = addLink->value(QStringLiteral("download_path")).toString();
+                if (osCommands::remove(path) == QLatin1String("no"))
+                    notifySend(path, translated("Not Found"), 5000, QStringLiteral("warning"));
+            }
+        }
+        download_table->removeRow(row);
+        marrowvale_db->deleteItemInDownloadTable(gid, category);
+    }
+    checking_flag.store(0);
+}
+
+void MainWindow::removeSelected() {
+    holdTableThen([this] { removeSelected2(); });
+}
+
+void MainWindow::removeSelected2() {
+    dropSelected(false);
+}
+
+void MainWindow::deleteSelected() {
+    const QString warningKey = QStringLiteral("MainWindow/delete-warning");
+    if (marrowvale_setting->value(warningKey, QStringLiteral("yes")).toString() ==
+        QLatin1String("yes")) {
+        QMessageBox box(this);
+        box.setIcon(QMessageBox::Warning);
+        box.setText(
+            translated("<b><center>This operation will delete                     "
+                       "downloaded files from your hard disk<br>PERMANENTLY!</center></b>"));
+        box.setInformativeText(translated("<center>Do you want to continue?</center>"));
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        auto *dontShow = new QCheckBox(QStringLiteral("don't show this message again"), &box);
+        box.setCheckBox(dontShow);
+        const int answer = box.exec();
+        if (dontShow->isChecked()) {
+            marrowvale_setting->setValue(warningKey, QStringLiteral("no"));
+            Settings::sync(*marrowvale_setting);
+        }
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    holdTableThen([this] { deleteSelected2(); });
+}
+
+void MainWindow::deleteSelected2() {
+    dropSelected(true);
+}
+
+// --- Moving finished files ------------------------------------------------------------
+
+void MainWindow::moveSelectedDownloads() {
+    const QString movingKey = QStringLiteral("MainWindow/moving_path");
+    const QString start = marrowvale_setting->contains(movingKey)
+                              ? marrowvale_setting->value(movingKey).toString()
+                              : Settings::text(QStringLiteral("download_path"));
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Select a directory"), start);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(chosen);
+    marrowvale_setting->setValue(movingKey, folder);
+
+    QStringList gids;
+    for (int row : userSelectedRows()) {
+        if (cellText(row, Status) == QLatin1String("complete"))
+            gids.append(cellText(row, Gid));
+        else
+            notifySend(translated("Operation was not successful! Following download must be "
+                                  "completed first: ") +
+                           cellText(row, FileName),
+                       QString(), 5000, QStringLiteral("fail"));
+    }
+    auto *mover = new MoveThread(this, gids, folder);
+    registerThread(mover);
+    mover->start();
+}
+
+MoveThread::MoveThread(MainWindow *window, const QStringList &gids, const QString &newFolder)
+    : MainWindowThread(window)
+    , m_gids(gids)
+    , m_newFolder(newFolder) {}
+
+void MoveThread::run() {
+    DbRecordList moved;
+    for (const QString &gid : m_gids) {
+        const std::optional<DbRecord> addLink =
+            m_window->marrowvale_db->searchGidInAddLinkTable(gid);
+        const QString path =
+            addLink ? addLink->value(QStringLiteral("download_path")).toString() : QString();
+        const QString fileName = QFileInfo(path).fileName();
+        if (path.isEmpty() || !osCommands::moveFile(path, m_newFolder)) {
+            m_window->notifySend(fileName, translated("Operation was not successful!"), 5000,
+                                 QStringLiteral("warning"));
+            continue;
+        }
+        moved.append({{QStringLiteral("gid"), gid},
+                      {QStringLiteral("download_path"), QDir(m_newFolder).filePath(fileName)}});
+    }
+    m_window->marrowvale_db->updateAddLinkTable(moved);
+    m_window->notifySend(translated("Moving is"), translated("finished!"), 5000,
+                         QStringLiteral("warning"));
+}

@@ -291,10 +291,13 @@ bool MainWindow::holdLoopIfAsked() {
     int asked = 1;
     if (!checking_flag.compare_exchange_strong(asked, 2))
         return false;
-    // Held until the flag leaves 2: the next request may set 1 before this
-    // poll has seen the 0, and that request is granted on the next pass.
-    while (checking_flag.load() == 2 && shutdown_notification.load() == 0)
+    while (checking_flag.load() != 0 && shutdown_notification.load() == 0) {
         QThread::msleep(200);
+        // A table operation that asked while the last one was ending is
+        // granted without letting go.
+        asked = 1;
+        checking_flag.compare_exchange_strong(asked, 2);
+    }
     return true;
 }
 
