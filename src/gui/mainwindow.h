@@ -366,10 +366,6 @@ public:
     /// child shows filename, keeping the tick of the cell it replaces.
     void queueSpiderCallBack(const QString &filename, QWidget *child, int row_number);
 
-    /// Whether the queue of category runs.
-    bool queueRuns(const QString &category);
-    /// Whether the video-finder driver of a pair, known by its video gid, works.
-    bool videoFinderActive(const QString &video_gid);
     /// Loads the queue panel from the record of category.
     void queuePanelWidget(const QString &category);
 

@@ -150,7 +150,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category) {
     if (queue)
         treeMenu->addActions({startQueueAction, stopQueueAction, removeQueueAction});
 
-    const bool runs = queue && queueRuns(category);
+    const bool runs = queue && queueRunning(category);
     stopQueueAction->setEnabled(runs);
     for (QAction *action :
          {startQueueAction, removeQueueAction, moveUpSelectedAction, moveDownSelectedAction})
@@ -179,7 +179,7 @@ void MainWindow::addToQueue2(const QString &category) {
     for (const QModelIndex &selected : download_table->selectionModel()->selectedRows()) {
         const int row = selected.row();
         const QString status =
-            queueRuns(cell(row, 12)) ? QStringLiteral("downloading") : cell(row, 1);
+            queueRunning(cell(row, 12)) ? QStringLiteral("downloading") : cell(row, 1);
         if (status != QLatin1String("error") && status != QLatin1String("stopped") &&
             status != QLatin1String("complete")) {
             refused = true;
@@ -187,19 +187,17 @@ void MainWindow::addToQueue2(const QString &category) {
         }
         const QString gid = cell(row, 8);
         // Both parts of a video-finder pair go together, unless its driver works on them.
-        int pair = all_video_finder_video_gid_list.indexOf(gid);
-        if (pair < 0)
-            pair = all_video_finder_audio_gid_list.indexOf(gid);
-        if (pair < 0 || pair >= all_video_finder_audio_gid_list.size()) {
+        const QStringList pair = videoFinderPairOf(gid);
+        if (pair.isEmpty()) {
             taken.append(gid);
             continue;
         }
-        const QString video = all_video_finder_video_gid_list.at(pair);
-        if (videoFinderActive(video)) {
+        const QPointer<QThread> driver = videoFinderDriver(pair.first());
+        if (driver && driver->property("active").toString() == QLatin1String("yes")) {
             refused = true;
             continue;
         }
-        taken << video << all_video_finder_audio_gid_list.at(pair);
+        taken << pair;
     }
     taken.removeDuplicates();
 

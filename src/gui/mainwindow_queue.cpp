@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
-#include <QMutexLocker>
 
 namespace {
 
@@ -29,23 +28,11 @@ void setEditorTime(QDateTimeEdit *editor, const QString &text) {
 
 } // namespace
 
-bool MainWindow::queueRuns(const QString &category) {
-    QMutexLocker locker(&mutex);
-    const QPointer<QThread> queue = queue_list_dict.value(category);
-    return queue && queue->isRunning();
-}
-
-bool MainWindow::videoFinderActive(const QString &video_gid) {
-    QMutexLocker locker(&mutex);
-    const QPointer<QThread> driver = video_finder_threads_dict.value(video_gid);
-    return driver && driver->isRunning();
-}
-
 void MainWindow::queuePanelWidget(const QString &category) {
     const std::optional<DbRecord> record = marrowvale_db->searchCategoryInCategoryTable(category);
     if (!record)
         return;
-    const bool runs = queueRuns(category);
+    const bool runs = queueRunning(category);
     start_end_frame->setVisible(!runs);
     limit_after_frame->setVisible(runs);
     if (runs) {

@@ -514,7 +514,10 @@ private slots:
                                               .toString());
         }
         Worker queue;
-        Worker driver;
+        // A driver tells whether it works by its "active" property.
+        QThread driver;
+        driver.setProperty("active",
+                           pairDriverWorks ? QStringLiteral("yes") : QStringLiteral("no"));
         if (!runningQueue.isEmpty()) {
             queue.start();
             m_window->queue_list_dict.insert(runningQueue, &queue);
@@ -524,8 +527,6 @@ private slots:
             m_window->all_video_finder_video_gid_list = QStringList{gid(1)};
             m_window->all_video_finder_audio_gid_list = QStringList{gid(3)};
             m_window->video_finder_threads_dict.insert(gid(1), &driver);
-            if (pairDriverWorks)
-                driver.start();
         }
         if (shown != kAll)
             show(shown);
