@@ -549,8 +549,14 @@ private:
     void restoreColumns();
     void startWatchers();
 
+    /// Starts the one WaitThread that asks the loop to hold for m_heldTableWork.
+    void askToHoldTable();
+
     /// Rows of the gids, as last found.
     QHash<QString, int> m_rowOfGid;
+    /// Second halves waiting for the loop to hold, in the order asked.
+    QList<std::function<void()>> m_heldTableWork;
+    QPointer<WaitThread> m_tableWaiter;
     /// Moves the selected rows one row up (-1) or down (1), with their
     /// places in the shown category's list, and keeps them selected.
     void moveSelectedRows(int step);

@@ -270,8 +270,31 @@ void MainWindow::holdTableThen(const std::function<void()> &secondHalf) {
         secondHalf();
         return;
     }
+    // Operations asked for while one waits run after it, one per hold: two
+    // waiters could both take one grant, or one could miss it.
+    m_heldTableWork.append(secondHalf);
+    askToHoldTable();
+}
+
+void MainWindow::askToHoldTable() {
+    if (m_tableWaiter)
+        return;
     auto *waiter = new WaitThread(this);
-    connect(waiter, &WaitThread::QTABLEREADY, this, secondHalf);
+    m_tableWaiter = waiter;
+    connect(waiter, &WaitThread::QTABLEREADY, this, [this] {
+        m_tableWaiter = nullptr;
+        if (m_heldTableWork.isEmpty()) {
+            // What it asked for already ran under another hold.
+            checking_flag.store(0);
+            return;
+        }
+        // Each operation releases the loop at its end; one that keeps it
+        // held (a move-button burst) lets the next run at once.
+        while (!m_heldTableWork.isEmpty() && checking_flag.load() == 2)
+            m_heldTableWork.takeFirst()();
+        if (!m_heldTableWork.isEmpty())
+            askToHoldTable();
+    });
     registerThread(waiter);
     waiter->start();
 }
@@ -302,12 +325,13 @@ bool MainWindow::holdLoopIfAsked() {
 }
 
 void WaitThread::run() {
-    int free = 0;
-    m_window->checking_flag.compare_exchange_strong(free, 1);
     while (m_window->checking_flag.load() != 2) {
         // A loop that has ended grants nothing any more.
         if (m_window->shutdown_notification.load() != 0)
             return;
+        // Asks again when a hold it did not ask for (a move burst) ends.
+        int free = 0;
+        m_window->checking_flag.compare_exchange_strong(free, 1);
         msleep(50);
     }
     emit QTABLEREADY();

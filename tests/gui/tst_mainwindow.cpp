@@ -268,6 +268,23 @@ private slots:
             });
         });
         QTRY_COMPARE(runs, 3);
+
+        // Operations asked for while one waits each run once, in order,
+        // each while the loop is held.
+        QList<int> flags;
+        for (int n = 0; n < 3; ++n)
+            window.holdTableThen([&] {
+                flags.append(window.checking_flag.load());
+                ++runs;
+                window.checking_flag.store(0);
+            });
+        QTRY_COMPARE(runs, 6);
+        QTest::qWait(600);
+        QCOMPARE(runs, 6);
+        QCOMPARE(flags, (QList<int>{2, 2, 2}));
+        // And the loop is free again: batches come.
+        const int afterQueue = batches.load();
+        QTRY_VERIFY(batches.load() > afterQueue);
     }
 
     // Three presses within 2 s hold the loop once, until 2 to 4 s after the
