@@ -31,7 +31,6 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
 
@@ -52,7 +51,7 @@ class TestMainWindowAdding : public QObject {
 
     void openReadyWindow() {
         m_window = std::make_unique<MainWindow>();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+        QVERIFY(WindowFixture::engineAnswered(*m_window));
     }
 
     // As if the user had picked the category in the tree.
@@ -111,13 +110,7 @@ private slots:
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
         m_server.clearRequests();
     }
-    void cleanup() {
-        QThreadPool::globalInstance()->waitForDone(10000);
-        m_window.reset();
-        killAria();
-        m_stubs.reset();
-        clearOsAndDesktopOverride();
-    }
+    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
 
     void gidDraws_data() {
         QTest::addColumn<QList<quint64>>("draws");

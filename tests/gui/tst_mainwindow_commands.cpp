@@ -27,7 +27,6 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
 
@@ -98,7 +97,7 @@ class TestMainWindowCommands : public QObject {
     }
 
     // The handshake of table operations needs the monitoring loop running.
-    void waitForEngine() { QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000); }
+    void waitForEngine() { QVERIFY(WindowFixture::engineAnswered(*m_window)); }
 
     int rowOf(const QString &gid) const {
         for (int row = 0; row < m_window->download_table->rowCount(); ++row) {
@@ -177,11 +176,7 @@ private slots:
         if (QTest::currentTestFailed())
             qDebug().noquote() << TestHome::readFile(
                 QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvaledm.log")));
-        QThreadPool::globalInstance()->waitForDone(10000);
-        m_window.reset();
-        killAria();
-        m_stubs.reset();
-        clearOsAndDesktopOverride();
+        WindowFixture::tearDown(m_window, m_stubs);
     }
 
     // The eight commands for each category and status of the selected row.

@@ -20,7 +20,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -55,7 +54,7 @@ class TestMainWindowMonitor : public QObject {
 
     void openReadyWindow() {
         m_window = std::make_unique<MainWindow>();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+        QVERIFY(WindowFixture::engineAnswered(*m_window));
         QCOMPARE(m_window->statusbar->currentMessage(), QStringLiteral("Ready..."));
     }
 
@@ -101,13 +100,7 @@ private slots:
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
         m_server.clearRequests();
     }
-    void cleanup() {
-        QThreadPool::globalInstance()->waitForDone(10000);
-        m_window.reset();
-        killAria();
-        m_stubs.reset();
-        clearOsAndDesktopOverride();
-    }
+    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
 
     void downloadRunsToCompletionThroughTheLoop() {
         const QString id = gid(1);
@@ -204,7 +197,7 @@ private slots:
                 }
             },
             Qt::DirectConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->aria_startup_answer.load(), 20000);
+        QVERIFY(WindowFixture::engineAnswered(*m_window));
         startFromTheWindow(pausedId);
         QTRY_VERIFY_WITH_TIMEOUT(cell(pausedId, 1) == QLatin1String("downloading"), 10000);
         QVERIFY(downloadPause(pausedId));
