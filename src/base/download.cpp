@@ -10,6 +10,7 @@
 #include "xmlrpc_client.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -416,6 +417,25 @@ void killAria() {
     e.trusted = false;
 }
 
+bool waitForEngineEnd(int timeoutMs) {
+    qint64 pid = 0;
+    QString confPath;
+    {
+        Engine &e = engine();
+        QMutexLocker locker(&e.mutex);
+        pid = e.pid;
+        confPath = e.confPath;
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    // The engine is not our child (it was started detached): look by its id.
+    while (pid > 0 && isOurEngine(pid, confPath)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 qint64 ariaProcessId() {
     Engine &e = engine();
     QMutexLocker locker(&e.mutex);
@@ -492,7 +512,8 @@ QString startTime(const QString &time, const QString &gid, DownloadHost *host) {
     sendToLog(QStringLiteral("Download starts at ") + time);
     const int start = sigmaTime(time);
     while (start != nowTime()) {
-        QThread::msleep(kScheduleSleepMs);
+        if (!host->sleepUnlessClosing(kScheduleSleepMs))
+            return QStringLiteral("stopped");
         if (downloadStatus(host, gid) == QLatin1String("stopped"))
             return QStringLiteral("stopped");
     }
@@ -509,7 +530,9 @@ void endTime(const QString &time, const QString &gid, DownloadHost *host) {
             sendToLog(QStringLiteral("Download has been finished! ") + gid);
             return;
         }
-        QThread::msleep(kScheduleSleepMs);
+        // Closing stops the download itself.
+        if (!host->sleepUnlessClosing(kScheduleSleepMs))
+            return;
     }
     if (!isRunningStatus(downloadStatus(host, gid))) {
         sendToLog(QStringLiteral("Download has been finished! ") + gid);

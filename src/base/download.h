@@ -27,6 +27,9 @@ QVariant aria2Version();
 bool shutDown();
 /// Ends the engine this program started, by its process id; never any other.
 void killAria();
+/// Waits up to timeoutMs for the engine this program started to end; true
+/// when it has ended (or none of ours runs).
+bool waitForEngineEnd(int timeoutMs);
 /// Process id of the engine this program started last, 0 when none.
 qint64 ariaProcessId();
 /// One call to the engine with our secret as the first parameter.
@@ -79,7 +82,8 @@ QString nowDate();
 /// hour * 60 + minute of an "H:mm" text; -1 when the text is no time.
 int sigmaTime(const QString &time);
 int nowTime();
-/// "scheduled" once the start minute has come, "stopped" when stopped while waiting.
+/// "scheduled" once the start minute has come, "stopped" when stopped while
+/// waiting or when the program closes meanwhile.
 QString startTime(const QString &time, const QString &gid, DownloadHost *host);
 /// Stops the download at the end minute unless it finished before.
 void endTime(const QString &time, const QString &gid, DownloadHost *host);

@@ -6,7 +6,7 @@
 class MarrowvaleDB;
 
 /// What the download operations need of the main window: its shared main
-/// database and its notification.
+/// database, its notification, and its closing.
 class DownloadHost {
 public:
     virtual ~DownloadHost() = default;
@@ -15,4 +15,7 @@ public:
     /// A desktop notification; the window hands it to its own thread.
     virtual void notifySend(const QString &title, const QString &message, int timeMs,
                             const QString &kind) = 0;
+    /// Sleeps up to ms; false as soon as the program is closing, so schedule
+    /// waits end at once and hand nothing over.
+    virtual bool sleepUnlessClosing(int ms) = 0;
 };

@@ -11,6 +11,10 @@
 #include <QMutex>
 #include <QSettings>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 /// The window's part for the download operations: a real main database in
 /// the test's home, and a record of every notification.
 class DbHost : public DownloadHost {
@@ -25,6 +29,20 @@ public:
                     const QString &kind) override {
         QMutexLocker locker(&m_mutex);
         m_notifications << QStringList{title, message, QString::number(timeMs), kind};
+    }
+
+    bool sleepUnlessClosing(int ms) override {
+        std::unique_lock<std::mutex> locker(m_closingMutex);
+        return !m_closingWake.wait_for(locker, std::chrono::milliseconds(ms),
+                                       [this] { return m_closing; });
+    }
+    /// Closes (true) or reopens the program as the schedule waits see it.
+    void setClosing(bool closing) {
+        {
+            const std::lock_guard<std::mutex> locker(m_closingMutex);
+            m_closing = closing;
+        }
+        m_closingWake.notify_all();
     }
 
     /// A single download with its add-link record; extra replaces its keys.
@@ -61,6 +79,9 @@ private:
     MarrowvaleDB m_db;
     QMutex m_mutex;
     QList<QStringList> m_notifications;
+    std::mutex m_closingMutex;
+    std::condition_variable m_closingWake;
+    bool m_closing = false;
 };
 
 inline void writeSetting(const QString &key, const QVariant &value) {

@@ -396,6 +396,42 @@ private slots:
         QVERIFY(!aria2Call(QStringLiteral("aria2.tellStatus"), {gid}).ok);
     }
 
+    // Closing wakes the waits for a start or an end time at once: nothing is
+    // handed over any more, and the end-time watch leaves the stop to closing.
+    void closingEndsTheScheduleWaits() {
+        m_minuteOfDay = 11 * 60;
+        const QString waiting = newGid();
+        m_host.addDownload(waiting,
+                           linkRecord(m_server.url(QStringLiteral("/slow.bin")),
+                                      {{QStringLiteral("start_time"), QStringLiteral("11:30")}}),
+                           QStringLiteral("waiting"));
+        const QString watched = newGid();
+        m_host.addDownload(watched,
+                           linkRecord(m_server.url(QStringLiteral("/slow.bin")),
+                                      {{QStringLiteral("end_time"), QStringLiteral("11:30")}}),
+                           QStringLiteral("waiting"));
+        const std::unique_ptr<QThread> first = startDownload(waiting, &m_host);
+        const std::unique_ptr<QThread> second = startDownload(watched, &m_host);
+        QVERIFY(waitFor(
+            [watched] { return aria2Call(QStringLiteral("aria2.tellStatus"), {watched}).ok; }));
+        m_host.setStatus(watched, QStringLiteral("downloading"));
+        QVERIFY(waitFor([waiting, this] {
+            return m_host.download(waiting).value(QStringLiteral("status")) ==
+                   QStringLiteral("scheduled");
+        }));
+        QThread::msleep(300);
+        QVERIFY(!first->isFinished() && !second->isFinished());
+
+        m_host.setClosing(true);
+        QVERIFY(first->wait(1000));
+        QVERIFY(second->wait(1000));
+        m_host.setClosing(false);
+        QVERIFY(!aria2Call(QStringLiteral("aria2.tellStatus"), {waiting}).ok);
+        QCOMPARE(m_host.addLink(watched).value(QStringLiteral("end_time")).toString(),
+                 QStringLiteral("11:30"));
+        QCOMPARE(downloadStop(watched, &m_host), watched);
+    }
+
     void aStartTimeOfTheCurrentMinuteStartsAtOnce() {
         m_minuteOfDay = 8 * 60 + 5;
         const QString gid = startThrottled({{QStringLiteral("start_time"), QStringLiteral("8:05")},
