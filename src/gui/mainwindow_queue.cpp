@@ -35,23 +35,21 @@ void MainWindow::queuePanelWidget(const QString &category) {
     const bool runs = queueRunning(category);
     start_end_frame->setVisible(!runs);
     limit_after_frame->setVisible(runs);
-    if (runs) {
-        // The limit and the shutdown of a running queue start off; the
-        // stored limit is what the user is offered.
-        limit_checkBox->setChecked(false);
-        const QString limit = record->value(QStringLiteral("limit_value")).toString();
-        limit_spinBox->setValue(limit.chopped(1).toDouble());
-        limit_comboBox->setCurrentText(limit.endsWith(QLatin1Char('K')) ? QStringLiteral("KiB/s")
-                                                                        : QStringLiteral("MiB/s"));
-        after_checkBox->setChecked(false);
-    } else {
-        start_checkBox->setChecked(yes(*record, "start_time_enable"));
-        setEditorTime(start_time_qDataTimeEdit,
-                      record->value(QStringLiteral("start_time")).toString());
-        end_checkBox->setChecked(yes(*record, "end_time_enable"));
-        setEditorTime(end_time_qDateTimeEdit, record->value(QStringLiteral("end_time")).toString());
-        reverse_checkBox->setChecked(yes(*record, "reverse"));
-    }
+    // Every box holds this category's own values, shown or hidden: leaving
+    // the category stores them all into its record.
+    start_checkBox->setChecked(yes(*record, "start_time_enable"));
+    setEditorTime(start_time_qDataTimeEdit, record->value(QStringLiteral("start_time")).toString());
+    end_checkBox->setChecked(yes(*record, "end_time_enable"));
+    setEditorTime(end_time_qDateTimeEdit, record->value(QStringLiteral("end_time")).toString());
+    reverse_checkBox->setChecked(yes(*record, "reverse"));
+    // The limit and the shutdown start off; the stored limit is what the
+    // user is offered.
+    limit_checkBox->setChecked(false);
+    const QString limit = record->value(QStringLiteral("limit_value")).toString();
+    limit_spinBox->setValue(limit.chopped(1).toDouble());
+    limit_comboBox->setCurrentText(limit.endsWith(QLatin1Char('K')) ? QStringLiteral("KiB/s")
+                                                                    : QStringLiteral("MiB/s"));
+    after_checkBox->setChecked(false);
     limitFrame(limit_checkBox->isChecked());
     afterFrame(after_checkBox->isChecked());
     startFrame(start_checkBox->isChecked());

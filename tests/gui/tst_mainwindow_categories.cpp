@@ -301,16 +301,24 @@ private slots:
         QVERIFY(!m_window->reverse_checkBox->isChecked());
     }
 
-    // A running queue offers its stored limit instead of its times.
+    // A running queue offers its stored limit instead of its times, and the
+    // hidden times are its own: leaving it keeps them, not those of the
+    // category shown before.
     void runningQueuePanelOffersTheLimit() {
-        {
-            MarrowvaleDB db;
-            DbRecord night = DbFixtures::category(kNight);
-            night.remove(QStringLiteral("gid_list"));
-            night.insert(QStringLiteral("limit_value"), QStringLiteral("2.5M"));
-            QVERIFY(db.updateCategoryTable({night}));
-        }
         openReadyWindow();
+        // Stored after the start, which turns every queue's options off.
+        for (const auto &[name, start] : {std::pair{kNight, QStringLiteral("7:30")},
+                                          std::pair{kScheduled, QStringLiteral("5:05")}}) {
+            DbRecord queue = DbFixtures::category(name);
+            queue.remove(QStringLiteral("gid_list"));
+            queue.insert(QStringLiteral("start_time_enable"), QStringLiteral("yes"));
+            queue.insert(QStringLiteral("start_time"), start);
+            queue.insert(QStringLiteral("reverse"), QStringLiteral("yes"));
+            queue.insert(QStringLiteral("limit_value"), QStringLiteral("2.5M"));
+            QVERIFY(m_window->marrowvale_db->updateCategoryTable({queue}));
+        }
+        show(kScheduled);
+        m_window->reverse_checkBox->setChecked(false);
         Worker queue;
         queue.start();
         m_window->queue_list_dict.insert(kNight, &queue);
@@ -321,6 +329,14 @@ private slots:
         QCOMPARE(m_window->limit_comboBox->currentText(), QStringLiteral("MiB/s"));
         QVERIFY(!m_window->limit_checkBox->isChecked());
         QVERIFY(!m_window->after_checkBox->isChecked());
+
+        show(kSingle);
+        const DbRecord night = categoryRecord(kNight);
+        QCOMPARE(night.value(QStringLiteral("start_time")).toString(), QStringLiteral("7:30"));
+        QCOMPARE(night.value(QStringLiteral("start_time_enable")).toString(),
+                 QStringLiteral("yes"));
+        QCOMPARE(night.value(QStringLiteral("reverse")).toString(), QStringLiteral("yes"));
+        QCOMPARE(night.value(QStringLiteral("limit_value")).toString(), QStringLiteral("2.5M"));
     }
 
     void toolbarAndMenusFollowTheCategory_data() {
