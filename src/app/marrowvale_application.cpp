@@ -4,6 +4,7 @@
 #include "logger.h"
 #include "mainwindow.h"
 #include "settings.h"
+#include "termination_signals.h"
 
 #include <QFont>
 
@@ -67,11 +68,12 @@ int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
     // A failure while the window is built is logged; the event loop still runs.
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(startInTray, app.setting.get());
         if (startInTray)
-            window->hide();
+            window->putWindowAway();
         else
             window->show();
+        closeOnTerminationSignals(window.get(), [&window] { window->closeAction(); });
     } catch (const std::exception &failure) {
         sendToLog(QString::fromLocal8Bit(failure.what()), QStringLiteral("ERROR"));
     }

@@ -26,6 +26,9 @@
 #include <QSystemTrayIcon>
 #include <QToolBar>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 const QString kAllDownloads = QStringLiteral("All Downloads");
@@ -63,7 +66,13 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     , system_tray_icon(
           new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("marrowvale-tray"),
                                                QIcon(QStringLiteral(":/marrowvale-tray.svg"))),
-                              this)) {
+                              this))
+    , endProcess([](int exitCode) {
+        // Workers that still wait (a silent server, a start time) end with
+        // the process; everything worth keeping is stored by now.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }) {
     qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
     // The layout has installed the translation and the icon theme.
     const QString theme = Settings::text(QStringLiteral("icons"));
@@ -84,10 +93,8 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
         trayAction->setChecked(false);
         system_tray_icon->hide();
     }
-    if (start_in_tray) {
-        minimizeAction->setText(translated("Show main Window"));
-        minimizeAction->setIcon(windowSetup::themeIcon(theme, QStringLiteral("window")));
-    }
+    if (start_in_tray)
+        offerWindowToggle(false);
 
     const bool menuBarShown = Settings::flag(QStringLiteral("show-menubar"));
     menubar->setVisible(menuBarShown);
@@ -104,6 +111,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     checkSelectedRow();
 
     auto *engineStarter = new StartAria2Thread(this);
+    m_engineStarter = engineStarter;
     connect(engineStarter, &StartAria2Thread::ARIA2RESPONDSIGNAL, this,
             &MainWindow::startAriaMessage);
     registerThread(engineStarter);
@@ -269,7 +277,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::systemTrayPressed(int) {}
 void MainWindow::showQueuePanelOptions() {}
 void MainWindow::afterFrame(bool) {}
 void MainWindow::limitFrame(bool) {}
@@ -277,7 +284,6 @@ void MainWindow::limitPushButtonPressed() {}
 void MainWindow::limitComboBoxChanged() {}
 void MainWindow::afterPushButtonPressed() {}
 void MainWindow::muxingPushButtonPressed() {}
-void MainWindow::importText() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
 void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
@@ -290,14 +296,7 @@ void MainWindow::sortBySize() {}
 void MainWindow::sortByFirstTry() {}
 void MainWindow::sortByLastTry() {}
 void MainWindow::sortByStatus() {}
-void MainWindow::showTray() {}
-void MainWindow::showMenuBar() {}
-void MainWindow::showSidePanel() {}
-void MainWindow::minMaxTray() {}
-void MainWindow::closeAction() {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
-void MainWindow::reportIssue() {}
 void MainWindow::newUpdate() {}
 void MainWindow::showLog() {}
-void MainWindow::marrowvaleHelp() {}

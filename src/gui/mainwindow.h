@@ -5,6 +5,7 @@
 #include "download_host.h"
 #include "mainwindow_ui.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
@@ -71,7 +72,9 @@ protected:
     void run() override;
 
 private:
-    void pass(bool &writeTrigger, int &writeCounter);
+    /// One pass; unwritten is left holding its batch when the pass did not
+    /// write it.
+    void pass(bool &writeTrigger, int &writeCounter, QList<QVariantMap> &unwritten);
     void reconnectAria();
 };
 
@@ -154,8 +157,9 @@ protected:
     void run() override;
 };
 
-/// Moves finished files into another folder and records their new paths in
-/// one database write; it touches no widget.
+/// Moves finished files into another folder and records each new path as
+/// soon as its file has moved; it stops between files once closing begins
+/// and touches no widget.
 class MoveThread : public MainWindowThread {
     Q_OBJECT
 public:
@@ -265,9 +269,9 @@ public:
     /// Set once the engine answered ("ready").
     std::atomic_bool aria_startup_answer{false};
     std::atomic_int aria2_disconnected{0};
-    /// Set by closing before it asks the engine to shut down: from then on
-    /// the reconnect check starts no engine.
-    std::atomic_bool engine_shutdown_requested{false};
+    /// Set once closing has begun: from then on no engine is started, and
+    /// workers start and write nothing new.
+    std::atomic_bool closing{false};
     std::atomic_int button_pressed_counter{0};
     std::atomic_bool plugin_links_checked{false};
     std::atomic_bool ffmpeg_is_installed{true};
@@ -330,7 +334,7 @@ public:
     /// that sleep.
     void beginClosing();
     /// Sleeps up to ms; false as soon as closing has begun.
-    bool sleepUnlessClosing(int ms);
+    bool sleepUnlessClosing(int ms) override;
     /// The monitoring loop's mark after each batch sent.
     void passDone();
     /// Sleeps until the monitoring loop's next batch, at most ms, so that a
@@ -339,6 +343,9 @@ public:
     bool sleepUntilNextPass(int ms);
     /// Polls every intervalMs until the engine is ready; false when closing began first.
     bool waitForEngine(int intervalMs);
+
+    /// Ends the process at the end of closeAction; tests replace it.
+    std::function<void(int exitCode)> endProcess;
 
     // What the download operations use.
     MarrowvaleDB &marrowvaleDB() override;
@@ -368,6 +375,15 @@ public:
 
     /// Loads the queue panel from the record of category.
     void queuePanelWidget(const QString &category);
+    /// Stores the queue panel into the record of the category shown.
+    void storeQueuePanel();
+
+    /// Gives the actions the icons of an icon theme.
+    void changeIcon(const QString &icons);
+    /// Hides the window to the tray; without a tray to bring it back (none
+    /// on the desktop, or the icon off) minimizes it instead. A start in the
+    /// tray leaves the window this way.
+    void putWindowAway();
 
     // Commands on selected downloads.
     /// The selected rows in ascending order.
@@ -489,6 +505,7 @@ public slots:
     void moveDownSelected2();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -500,6 +517,21 @@ private:
     void showNewDownloads(const QString &category, const QList<QVariantMap> &downloads);
     /// Starts a SpiderThread for a stored download, wired to spiderUpdate.
     void startSpiderThread(const QVariantMap &add_link_dictionary);
+    /// Opens the text-file dialog for the file at path.
+    void openTextQueueWindow(const QString &path);
+
+    // Tray and closing.
+    /// The name of the icon theme in use.
+    QString iconTheme() const;
+    /// Gives minimizeAction the text and icon of the opposite of the window's state.
+    void offerWindowToggle(bool windowShown);
+    /// Stores the window's geometry, column widths and maximized state.
+    void saveWindowState();
+    /// Waits until each thread has ended or the deadline has passed; false
+    /// when one still runs.
+    bool waitForThreads(const QList<QPointer<QThread>> &threads, QDeadlineTimer deadline);
+    /// Closing's steps from the stops to the closed databases.
+    void windUp();
 
     // Commands on selected downloads.
     QString cellText(int row, int column) const;
@@ -544,6 +576,10 @@ private:
     void downloadEnded(const QVariantMap &record, bool videoFinderPart);
 
     void fillCategoryTree();
+    /// The monitoring loop, which closing waits for.
+    QPointer<CheckDownloadInfoThread> m_monitor;
+    /// The engine starter, which closing lets finish its try.
+    QPointer<StartAria2Thread> m_engineStarter;
     /// Shows the downloads of category, newest on top.
     void fillDownloadTable(const QString &category);
     void restoreColumns();

@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -98,12 +101,17 @@ QString MainWindow::gidGenerator() {
 void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_later,
                           const QString &category) {
     const QString link = add_link_dictionary.value(QStringLiteral("link")).toString();
+    if (closing.load())
+        return;
     if (marrowvale_db->searchLinkInAddLinkTable(link) &&
         QMessageBox::warning(
             this, QString(),
             translated("<b><center>This link has been added before!                    "
                        "Are you sure you want to add it again?</center></b>"),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // The program may have begun closing while the question waited.
+    if (closing.load())
         return;
 
     DbRecord addLink = add_link_dictionary;
@@ -154,6 +162,8 @@ void MainWindow::showNewDownloads(const QString &category, const QList<QVariantM
 }
 
 void MainWindow::startSpiderThread(const QVariantMap &add_link_dictionary) {
+    if (closing.load())
+        return;
     auto *worker = new SpiderThread(add_link_dictionary, this);
     connect(worker, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate);
     registerThread(worker);
@@ -192,6 +202,20 @@ AddLinkWindow *MainWindow::openAddLinkWindow(const QVariantMap &record) {
     return dialog;
 }
 
+void MainWindow::importText() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Select the text file that contains links"), QDir::homePath());
+    if (closing.load() || path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    openTextQueueWindow(path);
+}
+
+void MainWindow::openTextQueueWindow(const QString &path) {
+    // The text-file dialog (TextQueue) opens here, kept in
+    // text_queue_window_list, once it exists.
+    Q_UNUSED(path)
+}
+
 void MainWindow::addLinkButtonPressed() {
     openAddLinkWindow({});
 }
@@ -218,6 +242,8 @@ void MainWindow::dropEvent(QDropEvent *event) {
 }
 
 void MainWindow::checkPluginCall() {
+    if (closing.load())
+        return;
     const DbRecordList links = plugins_db->returnNewLinks();
     // The flag-file watcher waits for this mark before it looks again.
     plugin_links_checked.store(true);
@@ -236,15 +262,19 @@ DownloadLink::DownloadLink(const QString &gid, MainWindow *window)
     , m_gid(gid) {}
 
 void DownloadLink::run() {
+    if (m_window->closing.load())
+        return;
     if (!m_window->temp_db->insertInSingleTable(m_gid))
         m_window->temp_db->updateSingleTable(
             {{QStringLiteral("gid"), m_gid}, {QStringLiteral("status"), QStringLiteral("active")}});
     downloadAria(m_gid, m_window);
-    if (aria2Version().type() != QVariant::Map)
+    if (!m_window->closing.load() && aria2Version().type() != QVariant::Map)
         emit ARIA2NOTRESPOND();
 }
 
 void MainWindow::startDownloadLink(const QString &gid) {
+    if (closing.load())
+        return;
     auto *worker = new DownloadLink(gid, this);
     connect(worker, &DownloadLink::ARIA2NOTRESPOND, this, &MainWindow::aria2NotRespond);
     registerThread(worker);
@@ -257,6 +287,9 @@ SpiderThread::SpiderThread(const QVariantMap &add_link_dictionary, MainWindow *w
 
 void SpiderThread::run() {
     const auto [name, size] = spider(m_record);
+    // The answer of a slow server is dropped once closing has begun.
+    if (m_window->closing.load())
+        return;
     const QVariantMap record{{QStringLiteral("file_name"), name},
                              {QStringLiteral("size"), size ? QVariant(*size) : QVariant()},
                              {QStringLiteral("gid"), m_record.value(QStringLiteral("gid"))}};

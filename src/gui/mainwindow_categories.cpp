@@ -90,31 +90,34 @@ void MainWindow::categoryTreeSelected2(const QModelIndex &index) {
         return;
     }
     download_table->setRowCount(0);
-
     // The queue panel's values belong to the category left.
-    if (current_category_tree_index.isValid()) {
-        const DbRecord panel{
-            {QStringLiteral("category"), current_category_tree_index.data().toString()},
-            {QStringLiteral("start_time_enable"), yesNo(start_checkBox)},
-            {QStringLiteral("end_time_enable"), yesNo(end_checkBox)},
-            {QStringLiteral("start_time"),
-             start_time_qDataTimeEdit->time().toString(QStringLiteral("H:mm"))},
-            {QStringLiteral("end_time"),
-             end_time_qDateTimeEdit->time().toString(QStringLiteral("H:mm"))},
-            {QStringLiteral("reverse"), yesNo(reverse_checkBox)},
-            {QStringLiteral("limit_enable"), yesNo(limit_checkBox)},
-            {QStringLiteral("limit_value"),
-             speedLimitText(limit_spinBox->value(),
-                            limit_comboBox->currentText() != QLatin1String("KiB/s"))},
-            {QStringLiteral("after_download"), yesNo(after_checkBox)}};
-        marrowvale_db->updateCategoryTable({panel});
-    }
+    storeQueuePanel();
 
     current_category_tree_index = index;
     const QString category = index.data().toString();
     fillDownloadTable(category);
     checking_flag.store(0);
     toolBarAndContextMenuItems(category);
+}
+
+void MainWindow::storeQueuePanel() {
+    if (!current_category_tree_index.isValid())
+        return;
+    const DbRecord panel{
+        {QStringLiteral("category"), current_category_tree_index.data().toString()},
+        {QStringLiteral("start_time_enable"), yesNo(start_checkBox)},
+        {QStringLiteral("end_time_enable"), yesNo(end_checkBox)},
+        {QStringLiteral("start_time"),
+         start_time_qDataTimeEdit->time().toString(QStringLiteral("H:mm"))},
+        {QStringLiteral("end_time"),
+         end_time_qDateTimeEdit->time().toString(QStringLiteral("H:mm"))},
+        {QStringLiteral("reverse"), yesNo(reverse_checkBox)},
+        {QStringLiteral("limit_enable"), yesNo(limit_checkBox)},
+        {QStringLiteral("limit_value"),
+         speedLimitText(limit_spinBox->value(),
+                        limit_comboBox->currentText() != QLatin1String("KiB/s"))},
+        {QStringLiteral("after_download"), yesNo(after_checkBox)}};
+    marrowvale_db->updateCategoryTable({panel});
 }
 
 void MainWindow::toolBarAndContextMenuItems(const QString &category) {
@@ -129,8 +132,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category) {
 
     download_table->sendMenu = tableMenu->addMenu(
         translated(multi_items_selected ? "Send selected downloads to" : "Send to"));
-    const QIcon sendIcon = windowSetup::themeIcon(Settings::text(QStringLiteral("icons")),
-                                                  QStringLiteral("add_queue"));
+    const QIcon sendIcon = windowSetup::themeIcon(iconTheme(), QStringLiteral("add_queue"));
     for (const QString &name : marrowvale_db->categoriesList()) {
         if (name == category || name == kAllDownloads)
             continue;

@@ -135,7 +135,7 @@ std::array<QAction *, 8> MainWindow::selectionActions() const {
 
 void MainWindow::selectDownloads() {
     toolBarAndContextMenuItems(current_category_tree_index.data().toString());
-    const QString theme = Settings::text(QStringLiteral("icons"));
+    const QString theme = iconTheme();
     const QString prefix = multi_items_selected ? QStringLiteral("multi_") : QString();
     removeSelectedAction->setIcon(windowSetup::themeIcon(theme, prefix + QStringLiteral("remove")));
     deleteSelectedAction->setIcon(windowSetup::themeIcon(theme, prefix + QStringLiteral("trash")));
@@ -403,8 +403,12 @@ void MainWindow::stopAllDownloads() {
         return;
     stop_all_thread = startWorker([this, active] {
         for (const QString &gid : active) {
-            if (downloadStop(gid, this) == QLatin1String("None") &&
-                aria2Version().type() != QVariant::Map)
+            if (downloadStop(gid, this) != QLatin1String("None"))
+                continue;
+            // At closing a silent engine would only make each stop wait in turn.
+            if (closing.load())
+                break;
+            if (aria2Version().type() != QVariant::Map)
                 QMetaObject::invokeMethod(this, &MainWindow::aria2Disconnected);
         }
     });
@@ -691,8 +695,10 @@ MoveThread::MoveThread(MainWindow *window, const QStringList &gids, const QStrin
     , m_newFolder(newFolder) {}
 
 void MoveThread::run() {
-    DbRecordList moved;
     for (const QString &gid : m_gids) {
+        // Closing waits for the file being moved, not for the rest.
+        if (m_window->closing.load())
+            return;
         const std::optional<DbRecord> addLink =
             m_window->marrowvale_db->searchGidInAddLinkTable(gid);
         const QString path =
@@ -703,10 +709,11 @@ void MoveThread::run() {
                                  QStringLiteral("warning"));
             continue;
         }
-        moved.append({{QStringLiteral("gid"), gid},
-                      {QStringLiteral("download_path"), QDir(m_newFolder).filePath(fileName)}});
+        // Stored at once: a file that has moved must never be looked for where it was.
+        m_window->marrowvale_db->updateAddLinkTable(
+            {{{QStringLiteral("gid"), gid},
+              {QStringLiteral("download_path"), QDir(m_newFolder).filePath(fileName)}}});
     }
-    m_window->marrowvale_db->updateAddLinkTable(moved);
     m_window->notifySend(translated("Moving is"), translated("finished!"), 5000,
                          QStringLiteral("warning"));
 }

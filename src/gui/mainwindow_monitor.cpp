@@ -42,7 +42,7 @@ QString versionOf(const QVariant &answer) {
 QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailure) {
     QVariant answer;
     for (int attempt = 1; attempt <= 5; ++attempt) {
-        if (window->engine_shutdown_requested.load())
+        if (window->closing.load())
             return QVariant();
         answer = startAria();
         if (answered(answer) || attempt == 5)
@@ -59,6 +59,7 @@ QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailu
 // --- Shared waiting -------------------------------------------------------------
 
 void MainWindow::beginClosing() {
+    closing.store(true);
     int running = 0;
     shutdown_notification.compare_exchange_strong(running, 1);
     // Taking the lock orders the store before any sleeper's next look at it.
@@ -161,17 +162,22 @@ void CheckDownloadInfoThread::run() {
     m_window->waitForEngine(1000);
     bool writeTrigger = false;
     int writeCounter = 0;
+    QList<QVariantMap> unwritten;
     while (m_window->shutdown_notification.load() != 1) {
         m_window->sleepUnlessClosing(200);
         m_window->holdLoopIfAsked();
         if (m_window->shutdown_notification.load() == 1)
             break;
-        pass(writeTrigger, writeCounter);
+        pass(writeTrigger, writeCounter, unwritten);
     }
+    // The progress since the last write is not lost at closing.
+    if (!unwritten.isEmpty())
+        m_window->marrowvale_db->updateDownloadTable(unwritten);
     m_window->shutdown_notification.store(2);
 }
 
-void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
+void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
+                                   QList<QVariantMap> &unwritten) {
     const QStringList watched = m_window->temp_db->returnActiveGids();
     const auto active = tellActive();
     if (!active && !watched.isEmpty()) {
@@ -217,26 +223,32 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter) {
         writeTrigger = true;
     else
         ++writeCounter;
-    if (writeTrigger) {
-        if (!m_window->marrowvale_db->updateDownloadTable(batch))
-            reconnectAria();
-        writeTrigger = false;
-        writeCounter = -1;
+    if (!writeTrigger) {
+        unwritten = batch;
+        return;
     }
+    unwritten.clear();
+    if (!m_window->marrowvale_db->updateDownloadTable(batch))
+        reconnectAria();
+    writeTrigger = false;
+    writeCounter = -1;
 }
 
 void CheckDownloadInfoThread::reconnectAria() {
     m_window->aria2_disconnected.store(0);
-    if (answered(aria2Version()))
+    // Closing starts no engine, so asking would only delay the loop's end.
+    if (m_window->closing.load() || answered(aria2Version()))
         return;
     const QVariant answer = startEngine(m_window, [] {});
-    if (m_window->engine_shutdown_requested.load() || m_window->shutdown_notification.load() != 0)
+    if (m_window->closing.load())
         return;
     emit RECONNECTARIASIGNAL(answered(answer) ? versionOf(answer)
                                               : QStringLiteral("did not respond"));
 }
 
 void MainWindow::reconnectAria(const QString &answer) {
+    if (closing.load())
+        return;
     if (answer == QLatin1String("did not respond")) {
         statusbar->showMessage(translated("Error..."));
         notifySend(translated("Marrowvale can not connect to Aria2"),
@@ -266,6 +278,9 @@ void MainWindow::reconnectAria(const QString &answer) {
 // --- Table pause handshake --------------------------------------------------------
 
 void MainWindow::holdTableThen(const std::function<void()> &secondHalf) {
+    // No table operation starts once closing has begun.
+    if (closing.load())
+        return;
     if (checking_flag.load() == 2) {
         secondHalf();
         return;
@@ -283,7 +298,7 @@ void MainWindow::askToHoldTable() {
     m_tableWaiter = waiter;
     connect(waiter, &WaitThread::QTABLEREADY, this, [this] {
         m_tableWaiter = nullptr;
-        if (m_heldTableWork.isEmpty()) {
+        if (m_heldTableWork.isEmpty() || closing.load()) {
             // What it asked for already ran under another hold.
             checking_flag.store(0);
             return;
@@ -421,6 +436,7 @@ std::optional<bool> CursorStillness::observe(const QPoint &position) {
 
 void MainWindow::startWatchers() {
     auto *monitor = new CheckDownloadInfoThread(this);
+    m_monitor = monitor;
     connect(monitor, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, this,
             &MainWindow::checkDownloadInfo);
     connect(monitor, &CheckDownloadInfoThread::RECONNECTARIASIGNAL, this,

@@ -73,6 +73,9 @@ bool insufficientDiskSpace(const QString &sizeText, std::optional<qint64> freeBy
 }
 
 void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
+    // Batches still queued when closing began are not applied.
+    if (closing.load())
+        return;
     ongoing_downloads.store(list.size());
     QString tooltip = translated("Marrowvale Download Manager");
 

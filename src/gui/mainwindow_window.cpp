@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tray, the window's view options, keeping awake, icons and web pages.
 #include "mainwindow.h"
 
+#include "buildconfig.h"
+#include "logger.h"
+#include "oscommands.h"
 #include "settings.h"
 #include "window_setup.h"
 
@@ -8,15 +12,100 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QMenuBar>
 #include <QSettings>
+#include <QSystemTrayIcon>
+#include <QToolBar>
+
+namespace {
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
+}
+
+} // namespace
+
+QString MainWindow::iconTheme() const {
+    // icons is ":/" + theme + "/".
+    return icons.mid(2, icons.size() - 3);
+}
+
+void MainWindow::offerWindowToggle(bool windowShown) {
+    minimizeAction->setText(
+        translated(windowShown ? "Minimize to system tray" : "Show main Window"));
+    minimizeAction->setIcon(windowSetup::themeIcon(
+        iconTheme(), windowShown ? QStringLiteral("minimize") : QStringLiteral("window")));
+}
+
+void MainWindow::putWindowAway() {
+    // Asked each time: a tray that appears later is used. Without a tray to
+    // bring the window back it would be out of the user's reach.
+    if (trayAction->isChecked() && QSystemTrayIcon::isSystemTrayAvailable()) {
+        hide();
+    } else {
+        sendToLog(QStringLiteral("No system tray to hide the window in: it is minimized instead"),
+                  QStringLiteral("WARNING"));
+        showMinimized();
+    }
+    offerWindowToggle(false);
+}
+
+void MainWindow::minMaxTray() {
+    if (isVisible() && !isMinimized())
+        putWindowAway();
+    else
+        showMainWindow();
+}
+
+void MainWindow::systemTrayPressed(int reason) {
+    if (reason == QSystemTrayIcon::Trigger)
+        minMaxTray();
+}
 
 void MainWindow::showMainWindow() {
     showNormal();
+    raise();
     activateWindow();
-    minimizeAction->setText(
-        QCoreApplication::translate("mainwindow_src_ui_tr", "Minimize to system tray"));
-    minimizeAction->setIcon(windowSetup::themeIcon(Settings::text(QStringLiteral("icons")),
-                                                   QStringLiteral("minimize")));
+    offerWindowToggle(true);
+}
+
+void MainWindow::showTray() {
+    const bool shown = trayAction->isChecked();
+    system_tray_icon->setVisible(shown);
+    minimizeAction->setEnabled(shown);
+    Settings::setFlag(QStringLiteral("tray-icon"), shown);
+    Settings::sync(*marrowvale_setting);
+}
+
+void MainWindow::showMenuBar() {
+    const bool shown = showMenuBarAction->isChecked();
+    menubar->setVisible(shown);
+    toolBar2->setVisible(!shown);
+    Settings::setFlag(QStringLiteral("show-menubar"), shown);
+    Settings::sync(*marrowvale_setting);
+}
+
+void MainWindow::showSidePanel() {
+    const bool shown = showSidePanelAction->isChecked();
+    category_tree_qwidget->setVisible(shown);
+    Settings::setFlag(QStringLiteral("show-sidepanel"), shown);
+    Settings::sync(*marrowvale_setting);
+}
+
+void MainWindow::changeIcon(const QString &icons) {
+    this->icons = QStringLiteral(":/") + icons + QLatin1Char('/');
+    applyIconTheme(icons);
+    offerWindowToggle(isVisible() && !isMinimized());
+    // The row commands take their single or multiple icons.
+    selectDownloads();
+}
+
+void MainWindow::reportIssue() {
+    osCommands::xdgOpen(QStringLiteral(MARROWVALE_ISSUE_URL));
+}
+
+void MainWindow::marrowvaleHelp() {
+    osCommands::xdgOpen(QStringLiteral(MARROWVALE_HELP_URL));
 }
 
 QPoint keepAwakeNudge(bool awake, int ongoingDownloads, bool forward, bool boxTicked) {
