@@ -5,7 +5,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-
     libqt5svg5-dev qtkeychain-qt5-dev libsqlite3-dev)
 RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb xauth)
-TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd)
+TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
+    openbox trayer xdotool)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

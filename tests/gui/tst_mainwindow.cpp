@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bubble.h"
+#include "buildconfig.h"
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "db_fixtures.h"
@@ -182,6 +183,73 @@ private slots:
         for (int column = 0; column < 13; ++column)
             QCOMPARE(window.download_table->isColumnHidden(column),
                      column == 3 || column == 8 || column == 9);
+    }
+
+    // Each view option shows or hides its part at once and is stored.
+    void viewOptionsAreStored_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("on");
+        for (const char *option : {"tray-icon", "show-menubar", "show-sidepanel"}) {
+            QTest::addRow("%s on", option) << QString::fromLatin1(option) << true;
+            QTest::addRow("%s off", option) << QString::fromLatin1(option) << false;
+        }
+    }
+    void viewOptionsAreStored() {
+        QFETCH(QString, option);
+        QFETCH(bool, on);
+        for (const char *key : {"tray-icon", "show-menubar", "show-sidepanel"})
+            m_store.setValue(QStringLiteral("settings/") + QLatin1String(key),
+                             on ? QStringLiteral("no") : QStringLiteral("yes"));
+        m_store.sync();
+        MainWindow window;
+        window.show();
+        QAction *action = option == QLatin1String("tray-icon")      ? window.trayAction
+                          : option == QLatin1String("show-menubar") ? window.showMenuBarAction
+                                                                    : window.showSidePanelAction;
+        QCOMPARE(action->isChecked(), !on);
+        action->trigger();
+        QCOMPARE(action->isChecked(), on);
+        if (option == QLatin1String("tray-icon")) {
+            QCOMPARE(window.system_tray_icon->isVisible(), on);
+            QCOMPARE(window.minimizeAction->isEnabled(), on);
+        } else if (option == QLatin1String("show-menubar")) {
+            QCOMPARE(window.menubar->isVisible(), on);
+            QCOMPARE(window.toolBar2->isVisible(), !on);
+        } else {
+            QCOMPARE(window.category_tree_qwidget->isVisible(), on);
+        }
+        QSettings stored(QStringLiteral("marrowvale_download_manager"),
+                         QStringLiteral("marrowvale"));
+        QCOMPARE(stored.value(QStringLiteral("settings/") + option).toString(),
+                 on ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+
+    // A change of icon theme reaches every action at once; the web pages
+    // open in the desktop's browser.
+    void iconThemeAndWebPages() {
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        StubPrograms stubs(QDir::homePath());
+        MainWindow window;
+        window.show();
+        // The one theme the resources carry so far, then one they lack.
+        window.changeIcon(QStringLiteral("Breeze-Dark"));
+        QCOMPARE(window.icons, QStringLiteral(":/Breeze-Dark/"));
+        const QList<QAction *> actions = {window.exitAction, window.minimizeAction,
+                                          window.addlinkAction, window.removeSelectedAction};
+        for (const QAction *action : actions)
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+        window.changeIcon(QStringLiteral("No-Such-Theme"));
+        for (const QAction *action : actions)
+            QVERIFY2(action->icon().isNull(), qPrintable(action->objectName()));
+        QCOMPARE(window.minimizeAction->text(), QStringLiteral("Minimize to system tray"));
+
+        window.issueAction->trigger();
+        window.helpAction->trigger();
+        QVERIFY(stubs.waitForCalls(2));
+        QCOMPARE(stubs.calls(),
+                 (QList<QStringList>{
+                     {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_ISSUE_URL)},
+                     {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_HELP_URL)}}));
     }
 
     void trayIcon_data() {
