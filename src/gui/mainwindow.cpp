@@ -285,11 +285,6 @@ void MainWindow::createQueue() {}
 void MainWindow::removeQueue() {}
 void MainWindow::startQueue() {}
 void MainWindow::stopQueue() {}
-void MainWindow::sortByName() {}
-void MainWindow::sortBySize() {}
-void MainWindow::sortByFirstTry() {}
-void MainWindow::sortByLastTry() {}
-void MainWindow::sortByStatus() {}
 void MainWindow::showTray() {}
 void MainWindow::showMenuBar() {}
 void MainWindow::showSidePanel() {}
