@@ -38,28 +38,31 @@ bool nameSortsBefore(const QString &name, const QString &other) {
     return name.size() < other.size();
 }
 
-// Row r of table takes the cells of row order[r]; a row that keeps its
-// place is left alone. Views are told once, not twice for each cell moved.
+// Row r of table takes the cells of row order[r]. Each cycle of the order is
+// followed, so a cell is put back while the processor still holds it, and a
+// row that keeps its place is left alone. Views are told once, not twice for
+// each cell moved.
 void reorderRows(QTableWidget *table, const QList<int> &order) {
     const int rowCount = table->rowCount();
     const int columnCount = table->columnCount();
     {
         const QSignalBlocker quiet(table->model());
-        std::vector<QTableWidgetItem *> items(static_cast<size_t>(rowCount) * columnCount);
-        const auto cell = [&items, columnCount](int row, int column) -> QTableWidgetItem *& {
-            return items[static_cast<size_t>(row) * columnCount + column];
-        };
-        for (int row = 0; row < rowCount; ++row) {
-            if (order.at(row) == row)
+        std::vector<bool> placed(static_cast<size_t>(rowCount));
+        std::vector<QTableWidgetItem *> first(static_cast<size_t>(columnCount));
+        for (int start = 0; start < rowCount; ++start) {
+            if (placed[static_cast<size_t>(start)] || order.at(start) == start)
                 continue;
             for (int column = 0; column < columnCount; ++column)
-                cell(row, column) = table->takeItem(row, column);
-        }
-        for (int row = 0; row < rowCount; ++row) {
-            if (order.at(row) == row)
-                continue;
+                first[static_cast<size_t>(column)] = table->takeItem(start, column);
+            int row = start;
+            for (int from = order.at(row); from != start; row = from, from = order.at(row)) {
+                for (int column = 0; column < columnCount; ++column)
+                    table->setItem(row, column, table->takeItem(from, column));
+                placed[static_cast<size_t>(row)] = true;
+            }
             for (int column = 0; column < columnCount; ++column)
-                table->setItem(row, column, cell(order.at(row), column));
+                table->setItem(row, column, first[static_cast<size_t>(column)]);
+            placed[static_cast<size_t>(row)] = true;
         }
     }
     if (rowCount > 0)
@@ -155,9 +158,11 @@ QStringList sortedGidList(const QStringList &gidList, const QStringList &rowGids
     // Counted, so a gid listed twice stays twice and one listed once is
     // taken by one row only.
     QHash<QString, int> unplaced;
+    unplaced.reserve(gidList.size());
     for (const QString &gid : gidList)
         ++unplaced[gid];
     QStringList shown;
+    shown.reserve(gidList.size());
     for (auto gid = rowGids.crbegin(); gid != rowGids.crend(); ++gid) {
         const auto count = unplaced.find(*gid);
         if (count == unplaced.end() || *count == 0)
@@ -166,6 +171,7 @@ QStringList sortedGidList(const QStringList &gidList, const QStringList &rowGids
         shown.append(*gid);
     }
     QStringList sorted;
+    sorted.reserve(gidList.size());
     for (const QString &gid : gidList) {
         int &count = unplaced[gid];
         if (count > 0) {
