@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with 10,000 stored downloads: building it (table filled),
-// its peak memory, applying a 1,000-record batch on the window thread, and
-// the process's CPU with 50 throttled downloads running and with none, each
-// next to a baseline measured in the same run. See README.md.
+// its peak memory, applying a 1,000-record batch on the window thread,
+// sorting the table by each key, and the process's CPU with 50 throttled
+// downloads running and with none, each next to a baseline measured in the
+// same run. See README.md.
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "db_fixtures.h"
@@ -19,11 +20,14 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -34,6 +38,7 @@ constexpr int kBatch = 1000;
 constexpr int kRounds = 20;
 constexpr int kActive = 50;
 constexpr int kCpuWindowMs = 15000;
+constexpr int kSortRounds = 3;
 
 double peakMb() {
     struct rusage usage {};
@@ -191,6 +196,25 @@ double cadenceFloorPercent(int ms) {
     return percent;
 }
 
+// Runs secondHalf as a table operation runs it, once the monitoring loop is
+// held, and answers its time on the window thread (the hold to its release).
+qint64 heldNs(MainWindow &window, const std::function<void()> &secondHalf) {
+    qint64 nanoseconds = -1;
+    window.holdTableThen([&] {
+        QElapsedTimer timer;
+        timer.start();
+        secondHalf();
+        nanoseconds = timer.nsecsElapsed();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (nanoseconds < 0 && waited.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (nanoseconds < 0)
+        qFatal("the monitoring loop was not held");
+    return nanoseconds;
+}
+
 // Runs this program again in a mode; the child shares this process's home.
 QProcess *startChild(const QStringList &arguments) {
     auto *child = new QProcess;
@@ -275,6 +299,28 @@ int main(int argc, char *argv[]) {
 
     const double batchPeakMb = peakMb();
 
+    // Baseline of a sort: the view refilled from the database with the same
+    // rows ("Single Downloads" holds them all; fillDownloadTable each way).
+    const QModelIndex allDownloads = window.category_tree_model->index(0, 0);
+    const QModelIndex singleDownloads = window.category_tree_model->index(1, 0);
+    QList<qint64> refilled;
+    for (int round = 0; round < kSortRounds; ++round) {
+        heldNs(window, [&] { window.categoryTreeSelected2(singleDownloads); });
+        refilled.append(heldNs(window, [&] { window.categoryTreeSelected2(allDownloads); }));
+    }
+    // Each key in turn, so every sort reorders what the one before left.
+    const QList<QPair<const char *, void (MainWindow::*)()>> sorts = {
+        {"name", &MainWindow::sortByName2},
+        {"size", &MainWindow::sortBySize2},
+        {"status", &MainWindow::sortByStatus2},
+        {"first try", &MainWindow::sortByFirstTry2},
+        {"last try", &MainWindow::sortByLastTry2}};
+    QVector<QList<qint64>> sorted(sorts.size());
+    for (int round = 0; round < kSortRounds; ++round) {
+        for (int n = 0; n < sorts.size(); ++n)
+            sorted[n].append(heldNs(window, [&] { (window.*sorts.at(n).second)(); }));
+    }
+
     // CPU: the window idle after start (baseline), then with 50 downloads running.
     const double idlePercent = cpuPercentOver(kCpuWindowMs);
     for (int n = 0; n < kActive; ++n)
@@ -299,6 +345,15 @@ int main(int argc, char *argv[]) {
     std::printf("  cells set by known row:         %8.2f ms (baseline)\n", medianMs(direct));
     std::printf("  checkDownloadInfo:              %8.2f ms (target <= 10; ratio %.2f)\n",
                 medianMs(applied), medianMs(applied) / medianMs(direct));
+    std::printf("sorting %d rows of \"All Downloads\", median of %d\n",
+                window.download_table->rowCount(), kSortRounds);
+    std::printf("  view refilled from the database:%8.1f ms (baseline)\n", medianMs(refilled));
+    for (int n = 0; n < sorts.size(); ++n) {
+        const double ms = medianMs(sorted.at(n));
+        std::printf("  by %-10s                  %8.1f ms (%sratio %.2f)\n", sorts.at(n).first, ms,
+                    sorts.at(n).second == &MainWindow::sortBySize2 ? "target <= 100; " : "",
+                    ms / medianMs(refilled));
+    }
     std::printf("process CPU over %d s, in %% of one core\n", kCpuWindowMs / 1000);
     std::printf("  two bare 0.2-s tickers:         %8.2f %% (baseline)\n", floorPercent);
     std::printf("  no download running:            %8.2f %% (target <= 0.2; ratio %.1f)\n",

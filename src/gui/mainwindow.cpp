@@ -291,11 +291,6 @@ void MainWindow::createQueue() {}
 void MainWindow::removeQueue() {}
 void MainWindow::startQueue() {}
 void MainWindow::stopQueue() {}
-void MainWindow::sortByName() {}
-void MainWindow::sortBySize() {}
-void MainWindow::sortByFirstTry() {}
-void MainWindow::sortByLastTry() {}
-void MainWindow::sortByStatus() {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}

@@ -249,6 +249,27 @@ splitVideoPageLinks(const QList<QVariantMap> &links, int budget);
 QString uniqueGid(const std::function<quint64()> &draw,
                   const std::function<bool(const QString &)> &taken);
 
+/// The five ways of sorting the download table.
+enum class DownloadSort { Name, Size, Status, FirstTry, LastTry };
+/// Bytes of a size cell ("2 TiB", "512 B"); 0 when it is no size ("***").
+qint64 sizeSortKey(const QString &sizeText);
+/// Rank of a status cell: "complete" 1, "stopped" 2, "error" 3,
+/// "downloading" 4, "waiting" 5, any other 6.
+int statusSortRank(const QString &status);
+/// The fourteen digits of a date cell ("2026/01/31 , 09:05:00") as one
+/// number; 0 when the cell is no such date.
+qint64 dateSortKey(const QString &date);
+/// The table column whose cells sort reads.
+int sortColumn(DownloadSort sort);
+/// The rows, top to bottom, once sorted by their cells of sortColumn(sort):
+/// names ascending by character codes, statuses by rank, sizes and dates
+/// largest first; rows with equal keys keep their order.
+QList<int> sortedRows(DownloadSort sort, const QStringList &cells);
+/// A category's gid_list once its rows show rowGids, top to bottom: the
+/// listed gids without a row first, then the listed ones in row order from
+/// the bottom. A gid the list lacks stays out; none is lost.
+QStringList sortedGidList(const QStringList &gidList, const QStringList &rowGids);
+
 // --- The window ---------------------------------------------------------------
 
 /// The controller of the program's one main window.
@@ -504,6 +525,13 @@ public slots:
     void moveUpSelected2();
     void moveDownSelected2();
 
+    // Second halves of the sort commands.
+    void sortByName2();
+    void sortBySize2();
+    void sortByStatus2();
+    void sortByFirstTry2();
+    void sortByLastTry2();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -574,6 +602,10 @@ private:
     void updateVideoFinderPair(const QString &gid, const QString &status);
     void updateProgressWindow(const QVariantMap &record, bool videoFinderPart);
     void downloadEnded(const QVariantMap &record, bool videoFinderPart);
+
+    /// Orders the rows by sort, their cells, selection and row cache going
+    /// along, and stores the order in the shown category's gid_list.
+    void sortDownloadTable(DownloadSort sort);
 
     void fillCategoryTree();
     /// The monitoring loop, which closing waits for.
