@@ -45,12 +45,38 @@ void VirtualDisplay::end(QProcess *process) {
     }
 }
 
-bool VirtualDisplay::xdotool(const QStringList &arguments) const {
+QByteArray VirtualDisplay::output(const QString &program, const QStringList &arguments,
+                                  bool *succeeded) const {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_name);
     tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0;
+    tool.start(program, arguments);
+    const bool ended = tool.waitForFinished(10000);
+    if (succeeded)
+        *succeeded = ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return tool.readAllStandardOutput();
+}
+
+bool VirtualDisplay::xdotool(const QStringList &arguments) const {
+    bool succeeded = false;
+    output(QStringLiteral("xdotool"), arguments, &succeeded);
+    return succeeded;
+}
+
+bool VirtualDisplay::windowShown(const QString &title) const {
+    // Qt keeps unmapped helper windows under the application's name, so
+    // the map state of every window of that title is asked.
+    const QByteArray quoted = '"' + title.toUtf8() + '"';
+    const QByteArray tree =
+        output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    for (const QByteArray &line : tree.split('\n')) {
+        if (!line.contains(quoted))
+            continue;
+        const QString id = QString::fromLatin1(line.trimmed().split(' ').constFirst());
+        if (output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                .contains("Map State: IsViewable"))
+            return true;
+    }
+    return false;
 }

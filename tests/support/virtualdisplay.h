@@ -26,8 +26,14 @@ public:
     static void end(QProcess *process);
     /// Runs xdotool with arguments on the display and waits for it.
     bool xdotool(const QStringList &arguments) const;
+    /// Whether a window with exactly this title is mapped and viewable.
+    bool windowShown(const QString &title) const;
 
 private:
+    /// The standard output of program run on the display.
+    QByteArray output(const QString &program, const QStringList &arguments,
+                      bool *succeeded = nullptr) const;
+
     QProcess m_server;
     QString m_name;
     std::vector<std::unique_ptr<QProcess>> m_programs;
