@@ -146,6 +146,18 @@ void LinkOptionsWindow::fillCategories(const QStringList &categories, const QStr
             &LinkOptionsWindow::queueChanged);
 }
 
+void LinkOptionsWindow::fillRequestFields(const DbRecord &record) {
+    const std::pair<const char *, QLineEdit *> fields[] = {{"referer", referer_lineEdit},
+                                                           {"header", header_lineEdit},
+                                                           {"user_agent", user_agent_lineEdit},
+                                                           {"load_cookies", load_cookies_lineEdit}};
+    for (const auto &[key, field] : fields) {
+        const QVariant value = record.value(QLatin1String(key));
+        if (!value.isNull())
+            field->setText(value.toString());
+    }
+}
+
 void LinkOptionsWindow::chooseFolder(const QString &caption, const QString &startFolder) {
     const QString chosen = QFileDialog::getExistingDirectory(this, caption, startFolder);
     if (chosen.isEmpty())
@@ -246,16 +258,7 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
         change_name_lineEdit->setText(out);
         change_name_checkBox->setChecked(true);
     }
-    const std::pair<const char *, QLineEdit *> handedIn[] = {
-        {"referer", referer_lineEdit},
-        {"header", header_lineEdit},
-        {"user_agent", user_agent_lineEdit},
-        {"load_cookies", load_cookies_lineEdit}};
-    for (const auto &[key, field] : handedIn) {
-        const QVariant value = plugin_add_link_dictionary.value(QLatin1String(key));
-        if (!value.isNull())
-            field->setText(value.toString());
-    }
+    fillRequestFields(plugin_add_link_dictionary);
 
     restoreWindowGeometry();
 }

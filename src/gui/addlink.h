@@ -72,6 +72,9 @@ protected:
     /// first); queueChanged is connected only afterwards, so the times
     /// shown at opening stay as they are.
     void fillCategories(const QStringList &categories, const QString &selected);
+    /// Referrer, header, user agent and cookies from a record, each only
+    /// when the record has a value for it.
+    void fillRequestFields(const DbRecord &record);
     /// Puts a chosen existing folder into the folder field.
     void chooseFolder(const QString &caption, const QString &startFolder);
     /// link, the times, proxy address, user and password, the credentials,
