@@ -669,6 +669,53 @@ DbResult MarrowvaleDB::setDefaultGidInAddlinkTable(const QString &gid, bool star
     });
 }
 
+CategoryMove MarrowvaleDB::moveToCategory(const QStringList &gids, const QString &category,
+                                          const QStringList &movableStatuses) {
+    CategoryMove move;
+    write("moveToCategory", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        // "All Downloads" lists every download; no download belongs to it alone.
+        if (category == kAllDownloads ||
+            db.query(QStringLiteral("SELECT 1 FROM category_db_table WHERE category = ?"),
+                     {category})
+                .isEmpty())
+            return;
+        QList<std::pair<QString, QString>> moving; // gid, stored category
+        for (const QString &gid : gids) {
+            const QList<Row> rows = db.query(
+                QStringLiteral("SELECT category, status FROM download_db_table WHERE gid = ?"),
+                {gid});
+            if (rows.isEmpty())
+                return;
+            const QString stored = rows.first().value(0).toString();
+            if (move.from.isEmpty())
+                move.from = stored;
+            if (stored == category)
+                continue;
+            if (!movableStatuses.isEmpty() &&
+                !movableStatuses.contains(rows.first().value(1).toString())) {
+                move.outcome = CategoryMove::Refused;
+                return;
+            }
+            moving.append({gid, stored});
+        }
+        QStringList target = storedGidList(db, category);
+        for (const auto &[gid, stored] : std::as_const(moving)) {
+            if (stored != kAllDownloads)
+                removeFromGidList(db, stored, {gid});
+            target.removeAll(gid);
+            target.append(gid);
+            db.execute(QStringLiteral("UPDATE download_db_table SET category = ? WHERE gid = ?"),
+                       {category, gid});
+        }
+        if (!moving.isEmpty())
+            writeGidList(db, category, target);
+        transaction.commit();
+        move.outcome = moving.isEmpty() ? CategoryMove::AlreadyThere : CategoryMove::Moved;
+    });
+    return move;
+}
+
 std::optional<DbRecord> MarrowvaleDB::searchCategoryInCategoryTable(const QString &category) {
     return read<std::optional<DbRecord>>(
         "searchCategoryInCategoryTable",

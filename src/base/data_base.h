@@ -30,6 +30,19 @@ struct DbResult {
     explicit operator bool() const { return ok; }
 };
 
+/// What MarrowvaleDB::moveToCategory did.
+struct CategoryMove {
+    enum Outcome {
+        Moved,        ///< the downloads now belong to the category
+        AlreadyThere, ///< every download belonged to it already; nothing written
+        Refused,      ///< a download to move has a status that may not move; nothing written
+        Failed        ///< a download or the category is missing, or the write failed
+    };
+    Outcome outcome = Failed;
+    /// The first download's stored category before the call; empty when unknown.
+    QString from;
+};
+
 /// The columns of download_db_table in their order, which is also the order
 /// of the main window's download table.
 const QStringList &downloadColumns();
@@ -115,6 +128,14 @@ public:
     DbResult updateVideoFinderTable(const DbRecordList &pairs);
     DbResult setDefaultGidInAddlinkTable(const QString &gid, bool startTime = false,
                                          bool endTime = false, bool afterDownload = false);
+
+    /// Moves downloads into category in one transaction: each gid leaves the
+    /// list of the category stored for it now (whatever its caller last saw),
+    /// joins the end of category's list, and its record takes the category.
+    /// With movableStatuses, a download to move whose status is not among
+    /// them refuses the whole move. The downloads of a pair move together.
+    CategoryMove moveToCategory(const QStringList &gids, const QString &category,
+                                const QStringList &movableStatuses = QStringList());
 
     std::optional<DbRecord> searchCategoryInCategoryTable(const QString &category);
     QStringList categoriesList();

@@ -24,11 +24,10 @@
 #include <QSettings>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
-
-const QString geometryGroup = QStringLiteral("AddLinkWindow");
 
 const QString initPort = QStringLiteral("add_link_initialization/port");
 
@@ -76,11 +75,144 @@ void AddLinkSpiderThread::run() {
     }
 }
 
+LinkOptionsWindow::LinkOptionsWindow(QSettings *setting, QWidget *parent,
+                                     const QString &geometryGroup)
+    : AddLinkWindow_Ui(setting, parent)
+    , m_geometryGroup(geometryGroup) {}
+
+void LinkOptionsWindow::detectProxy() {
+    const QVariantMap proxy = getProxy();
+    const QVariant ip = proxy.value(QStringLiteral("http_proxy_ip"));
+    const QVariant port = proxy.value(QStringLiteral("http_proxy_port"));
+    if (ip.isValid())
+        ip_lineEdit->setText(ip.toString());
+    bool whole = false;
+    const int portNumber = port.toString().toInt(&whole);
+    // A port that is not a whole number leaves the box as it was.
+    if (whole)
+        port_spinBox->setValue(portNumber);
+    const bool found = ip.isValid() || port.isValid();
+    proxy_checkBox->setChecked(found);
+    detect_proxy_label->setText(found ? QString() : QStringLiteral("No proxy detected!"));
+}
+
+void LinkOptionsWindow::queueChanged(int index) {
+    // A queue runs on its own times.
+    const bool single = index == 0;
+    for (QCheckBox *box : {start_checkBox, end_checkBox}) {
+        if (!single)
+            box->setChecked(false);
+        box->setEnabled(single);
+    }
+}
+
+void LinkOptionsWindow::proxyFrame(bool checked) {
+    proxy_frame->setEnabled(checked);
+}
+
+void LinkOptionsWindow::downloadFrame(bool checked) {
+    download_frame->setEnabled(checked);
+}
+
+void LinkOptionsWindow::limitFrame(bool checked) {
+    limit_frame->setEnabled(checked);
+}
+
+void LinkOptionsWindow::startFrame(bool checked) {
+    start_frame->setEnabled(checked);
+}
+
+void LinkOptionsWindow::endFrame(bool checked) {
+    end_frame->setEnabled(checked);
+}
+
+void LinkOptionsWindow::connectOptionFrames() {
+    for (QFrame *frame : {proxy_frame, download_frame, limit_frame, start_frame, end_frame})
+        frame->setEnabled(false);
+    connect(proxy_checkBox, &QCheckBox::toggled, this, &LinkOptionsWindow::proxyFrame);
+    connect(download_checkBox, &QCheckBox::toggled, this, &LinkOptionsWindow::downloadFrame);
+    connect(limit_checkBox, &QCheckBox::toggled, this, &LinkOptionsWindow::limitFrame);
+    connect(start_checkBox, &QCheckBox::toggled, this, &LinkOptionsWindow::startFrame);
+    connect(end_checkBox, &QCheckBox::toggled, this, &LinkOptionsWindow::endFrame);
+}
+
+void LinkOptionsWindow::fillCategories(const QStringList &categories, const QString &selected) {
+    for (const QString &category : categories) {
+        if (category != QLatin1String("All Downloads"))
+            add_queue_comboBox->addItem(category);
+    }
+    add_queue_comboBox->setCurrentIndex(std::max(0, add_queue_comboBox->findText(selected)));
+    connect(add_queue_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &LinkOptionsWindow::queueChanged);
+}
+
+void LinkOptionsWindow::fillRequestFields(const DbRecord &record) {
+    const std::pair<const char *, QLineEdit *> fields[] = {{"referer", referer_lineEdit},
+                                                           {"header", header_lineEdit},
+                                                           {"user_agent", user_agent_lineEdit},
+                                                           {"load_cookies", load_cookies_lineEdit}};
+    for (const auto &[key, field] : fields) {
+        const QVariant value = record.value(QLatin1String(key));
+        if (!value.isNull())
+            field->setText(value.toString());
+    }
+}
+
+void LinkOptionsWindow::chooseFolder(const QString &caption, const QString &startFolder) {
+    const QString chosen = QFileDialog::getExistingDirectory(this, caption, startFolder);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(chosen);
+    if (QFileInfo(folder).isDir())
+        download_folder_lineEdit->setText(folder);
+}
+
+DbRecord LinkOptionsWindow::optionValues() const {
+    const bool proxy = proxy_checkBox->isChecked();
+    const bool credentials = download_checkBox->isChecked();
+    // Times in Latin digits whatever the locale, as the engine link reads them.
+    auto time = [](const QCheckBox *box, const MyQDateTimeEdit *editor) {
+        return box->isChecked() ? QVariant(editor->time().toString(QStringLiteral("H:mm")))
+                                : QVariant();
+    };
+    auto textOrNothing = [](const QLineEdit *field) { return textWhen(true, field); };
+    return {
+        {QStringLiteral("link"), link_lineEdit->text()},
+        {QStringLiteral("start_time"), time(start_checkBox, start_time_qDataTimeEdit)},
+        {QStringLiteral("end_time"), time(end_checkBox, end_time_qDateTimeEdit)},
+        {QStringLiteral("ip"), textWhen(proxy, ip_lineEdit)},
+        {QStringLiteral("proxy_user"), textWhen(proxy, proxy_user_lineEdit)},
+        {QStringLiteral("proxy_passwd"), textWhen(proxy, proxy_pass_lineEdit)},
+        {QStringLiteral("download_user"), textWhen(credentials, download_user_lineEdit)},
+        {QStringLiteral("download_passwd"), textWhen(credentials, download_pass_lineEdit)},
+        {QStringLiteral("connections"), connections_spinBox->value()},
+        {QStringLiteral("limit_value"),
+         limit_checkBox->isChecked()
+             ? QVariant(speedLimitText(limit_spinBox->value(), limit_comboBox->currentIndex() == 1))
+             : QVariant(0)},
+        {QStringLiteral("download_path"), download_folder_lineEdit->text()},
+        {QStringLiteral("referer"), textOrNothing(referer_lineEdit)},
+        {QStringLiteral("header"), textOrNothing(header_lineEdit)},
+        {QStringLiteral("user_agent"), textOrNothing(user_agent_lineEdit)},
+        {QStringLiteral("load_cookies"), textOrNothing(load_cookies_lineEdit)},
+    };
+}
+
+void LinkOptionsWindow::restoreWindowGeometry() {
+    windowSetup::restoreGeometry(this, *marrowvale_setting, m_geometryGroup, QSize(520, 425),
+                                 QPoint(300, 300));
+}
+
+void LinkOptionsWindow::closeEvent(QCloseEvent *event) {
+    windowSetup::saveGeometry(this, *marrowvale_setting, m_geometryGroup);
+    event->accept();
+}
+
 AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSettings *setting,
                              const QStringList &categories,
                              const DbRecord &plugin_add_link_dictionary,
                              ThreadRegistry registerThread)
-    : AddLinkWindow_Ui(setting, parent)
+    : LinkOptionsWindow(setting, parent, QStringLiteral("AddLinkWindow"))
     , m_callback(std::move(callback))
     , m_registerThread(std::move(registerThread)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,28 +241,15 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     }
     port_spinBox->setValue(setting->value(initPort, 0).toInt());
 
-    for (const QString &category : categories) {
-        if (category != QLatin1String("All Downloads"))
-            add_queue_comboBox->addItem(category);
-    }
-    add_queue_comboBox->setCurrentIndex(0);
-    connect(add_queue_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &AddLinkWindow::queueChanged);
+    fillCategories(categories, QString());
 
     connect(folder_pushButton, &QPushButton::clicked, this, &AddLinkWindow::changeFolder);
     connect(cancel_pushButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ok_pushButton, &QPushButton::clicked, this, [this] { okButtonPressed(false); });
     connect(download_later_pushButton, &QPushButton::clicked, this,
             [this] { okButtonPressed(true); });
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{proxy_frame, download_frame, limit_frame, start_frame,
-                                          end_frame, change_name_lineEdit})
-        widget->setEnabled(false);
-    connect(proxy_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::proxyFrame);
-    connect(download_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::downloadFrame);
-    connect(limit_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::limitFrame);
-    connect(start_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::startFrame);
-    connect(end_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::endFrame);
+    connectOptionFrames();
+    change_name_lineEdit->setEnabled(false);
     connect(change_name_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::changeName);
     ok_pushButton->setFocus();
 
@@ -139,18 +258,9 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
         change_name_lineEdit->setText(out);
         change_name_checkBox->setChecked(true);
     }
-    const std::pair<const char *, QLineEdit *> handedIn[] = {
-        {"referer", referer_lineEdit},
-        {"header", header_lineEdit},
-        {"user_agent", user_agent_lineEdit},
-        {"load_cookies", load_cookies_lineEdit}};
-    for (const auto &[key, field] : handedIn) {
-        const QVariant value = plugin_add_link_dictionary.value(QLatin1String(key));
-        if (!value.isNull())
-            field->setText(value.toString());
-    }
+    fillRequestFields(plugin_add_link_dictionary);
 
-    windowSetup::restoreGeometry(this, *setting, geometryGroup, QSize(520, 425), QPoint(300, 300));
+    restoreWindowGeometry();
 }
 
 void AddLinkWindow::linkLineChanged(const QString &text) {
@@ -179,60 +289,8 @@ void AddLinkWindow::addLinkSpiderCallBack(const QVariantMap &spider_dict) {
     }
 }
 
-void AddLinkWindow::detectProxy() {
-    const QVariantMap proxy = getProxy();
-    const QVariant ip = proxy.value(QStringLiteral("http_proxy_ip"));
-    const QVariant port = proxy.value(QStringLiteral("http_proxy_port"));
-    if (ip.isValid())
-        ip_lineEdit->setText(ip.toString());
-    bool whole = false;
-    const int portNumber = port.toString().toInt(&whole);
-    // A port that is not a whole number leaves the box as it was.
-    if (whole)
-        port_spinBox->setValue(portNumber);
-    const bool found = ip.isValid() || port.isValid();
-    proxy_checkBox->setChecked(found);
-    detect_proxy_label->setText(found ? QString() : QStringLiteral("No proxy detected!"));
-}
-
 void AddLinkWindow::changeFolder() {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select a directory"), download_folder_lineEdit->text());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir::toNativeSeparators(chosen);
-    if (QFileInfo(folder).isDir())
-        download_folder_lineEdit->setText(folder);
-}
-
-void AddLinkWindow::queueChanged(int index) {
-    // A queue runs on its own times.
-    const bool single = index == 0;
-    for (QCheckBox *box : {start_checkBox, end_checkBox}) {
-        if (!single)
-            box->setChecked(false);
-        box->setEnabled(single);
-    }
-}
-
-void AddLinkWindow::proxyFrame(bool checked) {
-    proxy_frame->setEnabled(checked);
-}
-
-void AddLinkWindow::downloadFrame(bool checked) {
-    download_frame->setEnabled(checked);
-}
-
-void AddLinkWindow::limitFrame(bool checked) {
-    limit_frame->setEnabled(checked);
-}
-
-void AddLinkWindow::startFrame(bool checked) {
-    start_frame->setEnabled(checked);
-}
-
-void AddLinkWindow::endFrame(bool checked) {
-    end_frame->setEnabled(checked);
+    chooseFolder(QStringLiteral("Select a directory"), download_folder_lineEdit->text());
 }
 
 void AddLinkWindow::changeName(bool checked) {
@@ -247,38 +305,14 @@ QList<std::pair<QString, QLineEdit *>> AddLinkWindow::rememberedTexts() const {
 }
 
 DbRecord AddLinkWindow::addLinkDictionary() const {
-    const bool proxy = proxy_checkBox->isChecked();
-    const bool credentials = download_checkBox->isChecked();
-    // Times in Latin digits whatever the locale, as the engine link reads them.
-    auto time = [](const QCheckBox *box, const MyQDateTimeEdit *editor) {
-        return box->isChecked() ? QVariant(editor->time().toString(QStringLiteral("H:mm")))
-                                : QVariant();
-    };
-    auto textOrNothing = [](const QLineEdit *field) { return textWhen(true, field); };
-    return {
-        {QStringLiteral("link"), link_lineEdit->text()},
-        {QStringLiteral("out"),
-         change_name_checkBox->isChecked() ? QVariant(change_name_lineEdit->text()) : QVariant()},
-        {QStringLiteral("start_time"), time(start_checkBox, start_time_qDataTimeEdit)},
-        {QStringLiteral("end_time"), time(end_checkBox, end_time_qDateTimeEdit)},
-        {QStringLiteral("ip"), textWhen(proxy, ip_lineEdit)},
-        {QStringLiteral("port"),
-         proxy && port_spinBox->value() != 0 ? QVariant(port_spinBox->value()) : QVariant()},
-        {QStringLiteral("proxy_user"), textWhen(proxy, proxy_user_lineEdit)},
-        {QStringLiteral("proxy_passwd"), textWhen(proxy, proxy_pass_lineEdit)},
-        {QStringLiteral("download_user"), textWhen(credentials, download_user_lineEdit)},
-        {QStringLiteral("download_passwd"), textWhen(credentials, download_pass_lineEdit)},
-        {QStringLiteral("connections"), connections_spinBox->value()},
-        {QStringLiteral("limit_value"),
-         limit_checkBox->isChecked()
-             ? QVariant(speedLimitText(limit_spinBox->value(), limit_comboBox->currentIndex() == 1))
-             : QVariant(0)},
-        {QStringLiteral("download_path"), download_folder_lineEdit->text()},
-        {QStringLiteral("referer"), textOrNothing(referer_lineEdit)},
-        {QStringLiteral("header"), textOrNothing(header_lineEdit)},
-        {QStringLiteral("user_agent"), textOrNothing(user_agent_lineEdit)},
-        {QStringLiteral("load_cookies"), textOrNothing(load_cookies_lineEdit)},
-    };
+    DbRecord record = optionValues();
+    record.insert(QStringLiteral("out"), change_name_checkBox->isChecked()
+                                             ? QVariant(change_name_lineEdit->text())
+                                             : QVariant());
+    const int port = port_spinBox->value();
+    record.insert(QStringLiteral("port"),
+                  proxy_checkBox->isChecked() && port != 0 ? QVariant(port) : QVariant());
+    return record;
 }
 
 void AddLinkWindow::okButtonPressed(bool download_later) {
@@ -289,9 +323,4 @@ void AddLinkWindow::okButtonPressed(bool download_later) {
 
     m_callback(addLinkDictionary(), download_later, add_queue_comboBox->currentText());
     close();
-}
-
-void AddLinkWindow::closeEvent(QCloseEvent *event) {
-    windowSetup::saveGeometry(this, *marrowvale_setting, geometryGroup);
-    event->accept();
 }

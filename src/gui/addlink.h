@@ -46,8 +46,51 @@ using AddLinkCallBack = std::function<void(const DbRecord &add_link_dictionary, 
 /// (the main window's threadPool); the thread deletes itself when it ends.
 using ThreadRegistry = std::function<void(QThread *thread)>;
 
+/// What the add-link and properties dialogs do alike on the add-link
+/// layout: the five option boxes and their frames, proxy detection, the
+/// category box's hold on the times, reading the option fields and keeping
+/// the window's geometry under its own group.
+class LinkOptionsWindow : public AddLinkWindow_Ui {
+    Q_OBJECT
+
+public:
+    LinkOptionsWindow(QSettings *setting, QWidget *parent, const QString &geometryGroup);
+
+public slots:
+    void detectProxy();
+    void queueChanged(int index);
+    void proxyFrame(bool checked);
+    void downloadFrame(bool checked);
+    void limitFrame(bool checked);
+    void startFrame(bool checked);
+    void endFrame(bool checked);
+
+protected:
+    /// Disables the five option frames and lets each box enable its frame.
+    void connectOptionFrames();
+    /// Every category but "All Downloads", with selected chosen (else the
+    /// first); queueChanged is connected only afterwards, so the times
+    /// shown at opening stay as they are.
+    void fillCategories(const QStringList &categories, const QString &selected);
+    /// Referrer, header, user agent and cookies from a record, each only
+    /// when the record has a value for it.
+    void fillRequestFields(const DbRecord &record);
+    /// Puts a chosen existing folder into the folder field.
+    void chooseFolder(const QString &caption, const QString &startFolder);
+    /// link, the times, proxy address, user and password, the credentials,
+    /// connections, limit_value, download_path and the four request fields
+    /// as the fields show them; an unticked option or an empty field gives
+    /// no value.
+    DbRecord optionValues() const;
+    void restoreWindowGeometry();
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    const QString m_geometryGroup;
+};
+
 /// The dialog in which the user gives one link and its options.
-class AddLinkWindow : public AddLinkWindow_Ui {
+class AddLinkWindow : public LinkOptionsWindow {
     Q_OBJECT
 
 public:
@@ -62,22 +105,12 @@ public:
 
 public slots:
     void linkLineChanged(const QString &text);
-    void detectProxy();
     void changeFolder();
-    void queueChanged(int index);
-    void proxyFrame(bool checked);
-    void downloadFrame(bool checked);
-    void limitFrame(bool checked);
-    void startFrame(bool checked);
-    void endFrame(bool checked);
     void changeName(bool checked);
     void okButtonPressed(bool download_later);
     /// Shows a spider result: the size always, the name only while no name
     /// was given by the user or the handed-in record.
     void addLinkSpiderCallBack(const QVariantMap &spider_dict);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     DbRecord addLinkDictionary() const;

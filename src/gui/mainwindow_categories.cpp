@@ -209,24 +209,11 @@ void MainWindow::addToQueue2(const QString &category) {
         const int row = tableRowOfGid(gid, rowsScanned);
         if (row < 0 || cell(row, 12) == category)
             continue;
-        const QString old = cell(row, 12);
-        marrowvale_db->updateDownloadTable(
-            {{{QStringLiteral("gid"), gid}, {QStringLiteral("category"), category}}});
+        // The download becomes the newest of its new category, leaving the one
+        // stored for it now: a properties dialog may be moving it too.
+        if (marrowvale_db->moveToCategory({gid}, category).outcome == CategoryMove::Failed)
+            continue;
         marrowvale_db->setDefaultGidInAddlinkTable(gid, true, true, true);
-        // The download becomes the newest of its new category.
-        for (const QString &name : {old, category}) {
-            const std::optional<DbRecord> record =
-                marrowvale_db->searchCategoryInCategoryTable(name);
-            if (!record)
-                continue;
-            QStringList gids = record->value(QStringLiteral("gid_list")).toStringList();
-            if (name == category)
-                gids.append(gid);
-            else
-                gids.removeAll(gid);
-            marrowvale_db->updateCategoryTable(
-                {{{QStringLiteral("category"), name}, {QStringLiteral("gid_list"), gids}}});
-        }
         if (allShown)
             download_table->item(row, 12)->setText(category);
         else

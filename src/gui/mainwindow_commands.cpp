@@ -7,6 +7,7 @@
 #include "download.h"
 #include "logger.h"
 #include "oscommands.h"
+#include "properties.h"
 #include "settings.h"
 #include "window_setup.h"
 
@@ -429,9 +430,13 @@ void MainWindow::propertiesButtonPressed() {
         notifySend(translated("Download is in progress by video finder!"),
                    translated("be patient!"), 10000, QStringLiteral("warning"));
         raiseProgressWindow(gid);
+        return;
     }
-    // The properties dialog opens here, kept in propertieswindows_list, once
-    // it exists; it answers through propertiesCallback.
+    auto *dialog = new PropertiesWindow(
+        this, [this](const auto &...stored) { propertiesCallback(stored...); }, gid,
+        marrowvale_setting, pair);
+    propertieswindows_list.append(dialog);
+    dialog->show();
 }
 
 void MainWindow::propertiesCallback(const QVariantMap &add_link_dictionary, const QString &gid,

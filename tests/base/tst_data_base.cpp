@@ -529,6 +529,117 @@ private slots:
         QVERIFY(!CredentialStore::usingMemoryFallback());
     }
 
+    // A move starts from the category stored now, whatever its caller last
+    // saw; one that does not move writes nothing.
+    void moveToCategoryStartsFromTheStoredCategory_data() {
+        QTest::addColumn<QStringList>("gids");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("onlyFinished");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("from");
+        // Lists afterwards: "Single Downloads", "q", "r'; --".
+        QTest::addColumn<QStringList>("single");
+        QTest::addColumn<QStringList>("q");
+        QTest::addColumn<QStringList>("r");
+        const QString single = QStringLiteral("Single Downloads");
+        const QString q = QStringLiteral("q");
+        const QString r = QStringLiteral("r'; --");
+        const QStringList before1 = {gid(1), gid(2)}, before2 = {gid(3)};
+        QTest::newRow("single to the end of a queue")
+            << QStringList{gid(1)} << q << false << int(CategoryMove::Moved) << single
+            << QStringList{gid(2)} << QStringList{gid(3), gid(1)} << QStringList();
+        QTest::newRow("queue to queue")
+            << QStringList{gid(3)} << r << false << int(CategoryMove::Moved) << q << before1
+            << QStringList() << QStringList{gid(3)};
+        QTest::newRow("a pair moves together")
+            << QStringList{gid(1), gid(2)} << r << false << int(CategoryMove::Moved) << single
+            << QStringList() << before2 << QStringList{gid(1), gid(2)};
+        QTest::newRow("already there")
+            << QStringList{gid(1)} << single << true << int(CategoryMove::AlreadyThere) << single
+            << before1 << before2 << QStringList();
+        QTest::newRow("a running download stays")
+            << QStringList{gid(2)} << q << true << int(CategoryMove::Refused) << single << before1
+            << before2 << QStringList();
+        QTest::newRow("a pair with a running part stays whole")
+            << QStringList{gid(1), gid(2)} << q << true << int(CategoryMove::Refused) << single
+            << before1 << before2 << QStringList();
+        QTest::newRow("missing download")
+            << QStringList{gid(1), gid(9)} << q << false << int(CategoryMove::Failed) << single
+            << before1 << before2 << QStringList();
+        QTest::newRow("missing category")
+            << QStringList{gid(1)} << "nope" << false << int(CategoryMove::Failed) << QString()
+            << before1 << before2 << QStringList();
+        QTest::newRow("all downloads is no target")
+            << QStringList{gid(1)} << "All Downloads" << false << int(CategoryMove::Failed)
+            << QString() << before1 << before2 << QStringList();
+    }
+    void moveToCategoryStartsFromTheStoredCategory() {
+        QFETCH(QStringList, gids);
+        QFETCH(QString, target);
+        QFETCH(bool, onlyFinished);
+        QFETCH(int, outcome);
+        QFETCH(QString, from);
+        QFETCH(QStringList, single);
+        QFETCH(QStringList, q);
+        QFETCH(QStringList, r);
+        const QString singleName = QStringLiteral("Single Downloads");
+        QVERIFY(m_db->insertInCategoryTable(category(QStringLiteral("q"))));
+        QVERIFY(m_db->insertInCategoryTable(category(QStringLiteral("r'; --"))));
+        QVERIFY(m_db->insertInDownloadTable(
+            {download(gid(1), singleName, QStringLiteral("stopped")),
+             download(gid(2), singleName, QStringLiteral("downloading")),
+             download(gid(3), QStringLiteral("q"), QStringLiteral("complete"))}));
+        const auto stored = []() -> QByteArray {
+            return fileBytes(dbPath()) + fileBytes(dbPath() + QStringLiteral("-wal"));
+        };
+        const QByteArray before = stored();
+
+        const QStringList finished = {QStringLiteral("complete"), QStringLiteral("stopped"),
+                                      QStringLiteral("error")};
+        const CategoryMove move =
+            m_db->moveToCategory(gids, target, onlyFinished ? finished : QStringList());
+        QCOMPARE(int(move.outcome), outcome);
+        QCOMPARE(move.from, from);
+        QCOMPARE(gidList(singleName), single);
+        QCOMPARE(gidList(QStringLiteral("q")), q);
+        QCOMPARE(gidList(QStringLiteral("r'; --")), r);
+        QCOMPARE(gidList(QStringLiteral("All Downloads")), (QStringList{gid(1), gid(2), gid(3)}));
+        QCOMPARE(inconsistentCategories(*m_db), QStringList());
+        if (outcome != CategoryMove::Moved)
+            QCOMPARE(stored(), before);
+    }
+
+    // Threads moving the same downloads to different categories at once
+    // (two dialogs, or a dialog and "Send to") leave each in one list only.
+    void concurrentMovesLeaveEachDownloadInOneList() {
+        const QStringList targets = {QStringLiteral("Single Downloads"), QStringLiteral("q1"),
+                                     QStringLiteral("q2"), QStringLiteral("q3")};
+        for (const QString &name : targets.mid(1))
+            QVERIFY(m_db->insertInCategoryTable(category(name)));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(m_db->insertInDownloadTable({download(gid(n), targets.first())}));
+        std::vector<std::unique_ptr<QThread>> threads;
+        std::atomic<int> moved{0};
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back(QThread::create([&, t] {
+                QRandomGenerator random(static_cast<quint32>(t + 11));
+                for (int i = 0; i < 150; ++i) {
+                    const QString someGid = gid(1 + random.bounded(4));
+                    const QString target = targets.at(random.bounded(targets.size()));
+                    if (m_db->moveToCategory({someGid}, target).outcome == CategoryMove::Moved)
+                        ++moved;
+                }
+            }));
+            threads.back()->start();
+        }
+        for (auto &thread : threads)
+            QVERIFY(thread->wait(60000));
+        QVERIFY(moved.load() > 0);
+        QCOMPARE(inconsistentCategories(*m_db), QStringList());
+        QCOMPARE(gidList(QStringLiteral("All Downloads")),
+                 (QStringList{gid(1), gid(2), gid(3), gid(4)}));
+    }
+
     // Eight threads of mixed operations on one object; the lock must leave the
     // file sound and every list naming exactly its category's downloads.
     void contendedObjectStaysConsistent() {

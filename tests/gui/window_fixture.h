@@ -6,11 +6,14 @@
 #include "stubs.h"
 #include "useful_tools.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "testhome.h"
@@ -55,6 +58,21 @@ inline void tearDown(std::unique_ptr<MainWindow> &window, std::unique_ptr<StubPr
     killAria();
     stubs.reset();
     clearOsAndDesktopOverride();
+}
+
+/// Answers the next modal box or dialog with answer, from the event loop
+/// that shows it, while the returned timer lives.
+inline std::unique_ptr<QTimer> answerModal(const std::function<void(QWidget *)> &answer) {
+    auto poll = std::make_unique<QTimer>();
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            answer(modal);
+        }
+    });
+    timer->start(20);
+    return poll;
 }
 
 /// Title and body of each notify-send call so far.
