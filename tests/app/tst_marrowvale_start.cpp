@@ -10,6 +10,7 @@
 #include "testhome.h"
 #include "testmain.h"
 #include "unprivileged.h"
+#include "virtualdisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,17 +143,17 @@ private slots:
         // The instances that stay need a display; this one is always there.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // -displayfd 1: Xvfb picks a free display and prints its number.
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ac"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        while (!number.contains('\n') && m_xvfb.waitForReadyRead(10000))
-            number += m_xvfb.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
+        // A desktop with a window manager and a tray, where a start in the
+        // tray leaves the window hidden.
+        m_screen = std::make_unique<VirtualDisplay>();
+        m_display = m_screen->name();
+        if (m_display.isEmpty()) {
             qWarning("Xvfb did not start; the window cases are skipped");
-        else
-            m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        } else {
+            m_screen->run(QStringLiteral("openbox"));
+            m_screen->run(QStringLiteral("trayer"),
+                          {QStringLiteral("--SetDockType"), QStringLiteral("true")});
+        }
     }
 
     // Each case starts from an empty HOME that the program's user owns.
@@ -175,10 +176,7 @@ private slots:
 
     void cleanupTestCase() {
         QFile::remove(lockPath());
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            m_xvfb.waitForFinished(10000);
-        }
+        m_screen.reset();
     }
 
     void administratorIsRefusedEvenForVersion() {
@@ -542,33 +540,14 @@ private:
 
     bool mainWindowShown() const { return windowShown("Marrowvale Download Manager"); }
 
-    // Whether a window with this title is mapped on the display.
-    bool windowShown(const QByteArray &name) const {
-        const QByteArray title = '"' + name + '"';
-        for (int i = 0; i < 40; ++i) {
-            QProcess tree;
-            tree.start(QStringLiteral("xwininfo"),
-                       {QStringLiteral("-display"), m_display, QStringLiteral("-root"),
-                        QStringLiteral("-tree")});
-            tree.waitForFinished(10000);
-            for (const QByteArray &line : tree.readAllStandardOutput().split('\n')) {
-                if (!line.contains(title))
-                    continue;
-                QProcess info;
-                info.start(QStringLiteral("xwininfo"),
-                           {QStringLiteral("-display"), m_display, QStringLiteral("-id"),
-                            QString::fromLatin1(line.trimmed().split(' ').constFirst())});
-                info.waitForFinished(10000);
-                if (info.readAllStandardOutput().contains("Map State: IsViewable"))
-                    return true;
-            }
-            QTest::qWait(50);
-        }
-        return false;
+    // Whether a window with this title is mapped on the display within 5 s.
+    bool windowShown(const char *name) const {
+        return QTest::qWaitFor(
+            [this, name] { return m_screen->windowShown(QString::fromLatin1(name)); }, 5000);
     }
 
     std::vector<std::unique_ptr<QProcess>> m_running;
-    QProcess m_xvfb;
+    std::unique_ptr<VirtualDisplay> m_screen;
     QString m_display;
 };
 
