@@ -40,19 +40,10 @@ Q_DECLARE_METATYPE(QList<quint64>)
 
 // A user adds a link through the add-link dialog and the window stores,
 // shows and starts it with the real engine and the loopback server.
-class TestMainWindowAdding : public QObject {
+class TestMainWindowAdding : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
 
-    HttpTestServer m_server;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    std::unique_ptr<StubPrograms> m_stubs;
-    std::unique_ptr<MainWindow> m_window;
     const qint64 m_size = 256 * 1024;
-
-    void openReadyWindow() {
-        m_window = std::make_unique<MainWindow>();
-        QVERIFY(WindowFixture::engineAnswered(*m_window));
-    }
 
     // As if the user had picked the category in the tree.
     void showCategory(const QString &name) {
@@ -101,16 +92,13 @@ private slots:
         m_server.setResource("/file.bin", file);
     }
     void init() {
-        WindowFixture::prepareStore(m_store, QStringLiteral("no"));
-        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        startCase();
         QDir(WindowFixture::downloadFolder()).removeRecursively();
         // As the first start leaves it: the tables and the built-in categories.
         QVERIFY(MarrowvaleDB().createTables());
-        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
-        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
         m_server.clearRequests();
     }
-    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
+    void cleanup() { endCase(); }
 
     void gidDraws_data() {
         QTest::addColumn<QList<quint64>>("draws");

@@ -84,18 +84,8 @@ QMenu *submenu(const QMenu *menu, const QString &title) {
 
 // The window shows one category at a time, with the real database and the
 // real engine under the table pause handshake.
-class TestMainWindowCategories : public QObject {
+class TestMainWindowCategories : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<StubPrograms> m_stubs;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    HttpTestServer m_server;
-
-    void openReadyWindow() {
-        m_window = std::make_unique<MainWindow>();
-        QVERIFY(WindowFixture::engineAnswered(*m_window));
-    }
 
     QModelIndex indexOf(const QString &category) const {
         const QList<QStandardItem *> rows = m_window->category_tree_model->findItems(category);
@@ -136,8 +126,7 @@ private slots:
 
     // Six downloads over three categories, added in turns, and a queue of the user's.
     void init() {
-        WindowFixture::prepareStore(m_store, QStringLiteral("no"));
-        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        startCase();
         {
             MarrowvaleDB db;
             QVERIFY(db.createTables());
@@ -152,10 +141,8 @@ private slots:
                 QVERIFY(db.insertInDownloadTable({download}));
             }
         }
-        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
-        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
     }
-    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
+    void cleanup() { endCase(); }
 
     void switchingShowsTheCategoryInListOrder() {
         // The queue's own order, not the order the rows were stored in.

@@ -58,13 +58,9 @@ void makeFile(const QString &path, qint64 size) {
 
 } // namespace
 
-class TestMainWindowClosing : public QObject {
+class TestMainWindowClosing : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<StubPrograms> m_stubs;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    HttpTestServer m_server;
     QList<int> m_exitCodes;
     qint64 m_closingMs = -1;
     QString m_moveTarget;
@@ -122,8 +118,7 @@ private slots:
     }
 
     void init() {
-        WindowFixture::prepareStore(m_store, QStringLiteral("no"));
-        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        startCase();
         QFile::remove(logFilePath());
         {
             MarrowvaleDB db;
@@ -131,8 +126,6 @@ private slots:
             QVERIFY(db.insertInCategoryTable(DbFixtures::category(kNight)));
         }
         QDir().mkpath(WindowFixture::downloadFolder());
-        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
-        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
         m_exitCodes.clear();
         m_closingMs = -1;
     }
@@ -141,7 +134,7 @@ private slots:
         // A paused engine of this test goes on, so that it can be ended.
         if (ariaProcessId() > 0)
             ::kill(static_cast<pid_t>(ariaProcessId()), SIGCONT);
-        WindowFixture::tearDown(m_window, m_stubs);
+        endCase();
         if (!m_moveTarget.isEmpty())
             QDir(m_moveTarget).removeRecursively();
         m_moveTarget.clear();
@@ -278,7 +271,7 @@ private slots:
         } else if (situation == QLatin1String("move")) {
             // Files on another file system are copied, which takes a while.
             for (const QString &id : {first, second})
-                makeFile(QDir(WindowFixture::downloadFolder()).filePath(id), 1024LL * 1024 * 1024);
+                makeFile(QDir(WindowFixture::downloadFolder()).filePath(id), 256LL * 1024 * 1024);
             MarrowvaleDB db;
             for (const QString &id : {first, second})
                 QVERIFY(db.updateAddLinkTable(

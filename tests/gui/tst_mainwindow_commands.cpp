@@ -60,13 +60,8 @@ void writeFile(const QString &path) {
 
 // The commands on the selected downloads of a real window, with a real main
 // database, real files and, where they reach it, a real aria2c.
-class TestMainWindowCommands : public QObject {
+class TestMainWindowCommands : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
-
-    HttpTestServer m_server;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    std::unique_ptr<StubPrograms> m_stubs;
-    std::unique_ptr<MainWindow> m_window;
 
     QString tempFolder() const { return QDir::homePath() + QStringLiteral("/.marrowvale"); }
 
@@ -163,20 +158,17 @@ private slots:
         m_server.setResource("/slow.bin", slow);
     }
     void init() {
-        WindowFixture::prepareStore(m_store, QStringLiteral("no"));
-        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        startCase();
         QDir(WindowFixture::downloadFolder()).removeRecursively();
         QDir(tempFolder()).removeRecursively();
         QDir().mkpath(tempFolder());
-        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
-        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
     }
     void cleanup() {
         // What the program logged tells why a test with the engine failed.
         if (QTest::currentTestFailed())
             qDebug().noquote() << TestHome::readFile(
                 QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvaledm.log")));
-        WindowFixture::tearDown(m_window, m_stubs);
+        endCase();
     }
 
     // The eight commands for each category and status of the selected row.

@@ -28,13 +28,9 @@ using DbFixtures::gid;
 
 // The whole path of a download through the real engine: the loop reports it,
 // the table and the database follow it, and its end is announced.
-class TestMainWindowMonitor : public QObject {
+class TestMainWindowMonitor : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
 
-    HttpTestServer m_server;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    std::unique_ptr<StubPrograms> m_stubs;
-    std::unique_ptr<MainWindow> m_window;
     const qint64 m_size = 3 * 1024 * 1024;
 
     // A stored single download of path, waiting to be started.
@@ -94,13 +90,10 @@ private slots:
         m_server.setResource("/long.bin", lasting);
     }
     void init() {
-        WindowFixture::prepareStore(m_store, QStringLiteral("yes"));
-        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
-        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
-        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
+        startCase(QStringLiteral("yes"));
         m_server.clearRequests();
     }
-    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
+    void cleanup() { endCase(); }
 
     void downloadRunsToCompletionThroughTheLoop() {
         const QString id = gid(1);

@@ -97,18 +97,8 @@ QStringList rowOf(int number) {
 
 // Sorting the shown category of a real window, with the real database and
 // the real engine under the table pause handshake.
-class TestMainWindowSorting : public QObject {
+class TestMainWindowSorting : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<StubPrograms> m_stubs;
-    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
-    HttpTestServer m_server;
-
-    void openReadyWindow() {
-        m_window = std::make_unique<MainWindow>();
-        QVERIFY(WindowFixture::engineAnswered(*m_window));
-    }
 
     // A new window over the same database, as after a restart.
     void restart() {
@@ -180,8 +170,7 @@ private slots:
     }
 
     void init() {
-        WindowFixture::prepareStore(m_store, QStringLiteral("no"));
-        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        startCase();
         {
             MarrowvaleDB db;
             QVERIFY(db.createTables());
@@ -191,10 +180,8 @@ private slots:
                 QVERIFY(db.insertInAddLinkTable({DbFixtures::addLink(gid(number))}));
             }
         }
-        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
-        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
     }
-    void cleanup() { WindowFixture::tearDown(m_window, m_stubs); }
+    void cleanup() { endCase(); }
 
     void keys_data() {
         QTest::addColumn<DownloadSort>("sort");

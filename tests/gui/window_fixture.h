@@ -2,12 +2,14 @@
 #pragma once
 
 #include "download.h"
+#include "httptestserver.h"
 #include "mainwindow.h"
 #include "stubs.h"
 #include "useful_tools.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <QThreadPool>
@@ -84,5 +86,28 @@ inline QList<QStringList> notifications(const StubPrograms &stubs) {
     }
     return shown;
 }
+
+/// What a window test holds, and how each of its cases starts and ends:
+/// a cleared settings store, no main database file, the stub programs first
+/// on PATH and Linux with GNOME as the system.
+class WindowTest {
+protected:
+    QSettings m_store{QStringLiteral("marrowvale_download_manager"), QStringLiteral("marrowvale")};
+    HttpTestServer m_server;
+    std::unique_ptr<StubPrograms> m_stubs;
+    std::unique_ptr<MainWindow> m_window;
+
+    void startCase(const QString &afterDialog = QStringLiteral("no")) {
+        prepareStore(m_store, afterDialog);
+        QFile::remove(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")));
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
+    }
+    void openReadyWindow() {
+        m_window = std::make_unique<MainWindow>();
+        QVERIFY(engineAnswered(*m_window));
+    }
+    void endCase() { tearDown(m_window, m_stubs); }
+};
 
 } // namespace WindowFixture
