@@ -137,6 +137,9 @@ void LinkOptionsWindow::connectOptionFrames() {
 }
 
 void LinkOptionsWindow::fillCategories(const QStringList &categories, const QString &selected) {
+    // Filled after the window shows (the properties dialog reads its records
+    // on a worker): the box grows to its longest name then too.
+    add_queue_comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const QString &category : categories) {
         if (category != QLatin1String("All Downloads"))
             add_queue_comboBox->addItem(category);
