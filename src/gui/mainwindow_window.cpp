@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSystemTrayIcon>
@@ -48,6 +49,14 @@ void MainWindow::putWindowAway() {
         showMinimized();
     }
     offerWindowToggle(false);
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    // Minimized or restored by the window manager too, the action offers
+    // the opposite of what the window is now.
+    if (event->type() == QEvent::WindowStateChange)
+        offerWindowToggle(isVisible() && !isMinimized());
+    MainWindow_Ui::changeEvent(event);
 }
 
 void MainWindow::minMaxTray() {

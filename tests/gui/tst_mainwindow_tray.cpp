@@ -170,6 +170,15 @@ private slots:
         m_window->minMaxTray();
         QTRY_VERIFY(!m_window->isMinimized());
         QCOMPARE(minimizeText(), QStringLiteral("Minimize to system tray"));
+        // Minimized by the window manager, the entry offers the window back.
+        QVERIFY(m_display.xdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                                   QStringLiteral("^Marrowvale Download Manager$"),
+                                   QStringLiteral("windowminimize")}));
+        QTRY_VERIFY(m_window->isMinimized());
+        QCOMPARE(minimizeText(), QStringLiteral("Show main Window"));
+        m_window->minMaxTray();
+        QTRY_VERIFY(!m_window->isMinimized());
+        QCOMPARE(minimizeText(), QStringLiteral("Minimize to system tray"));
 
         m_window->close();
         QTRY_VERIFY(m_window->isMinimized());
