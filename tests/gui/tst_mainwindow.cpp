@@ -246,10 +246,12 @@ private slots:
         window.issueAction->trigger();
         window.helpAction->trigger();
         QVERIFY(stubs.waitForCalls(2));
-        QCOMPARE(stubs.calls(),
-                 (QList<QStringList>{
-                     {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_ISSUE_URL)},
-                     {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_HELP_URL)}}));
+        // Started detached, the two may log in either order.
+        QList<QStringList> calls = stubs.calls();
+        std::sort(calls.begin(), calls.end());
+        QCOMPARE(calls, (QList<QStringList>{
+                            {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_HELP_URL)},
+                            {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_ISSUE_URL)}}));
     }
 
     void trayIcon_data() {
