@@ -34,6 +34,7 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
