@@ -108,10 +108,7 @@ class TestMainWindowClosing : public QObject, protected WindowFixture::WindowTes
 private slots:
     void initTestCase() {
         WindowFixture::makeProgramFolders();
-        HttpResource slow;
-        slow.size = 20 * 1024 * 1024;
-        slow.bytesPerSecond = 64 * 1024;
-        m_server.setResource("/slow.bin", slow);
+        serveSlowFile(20 * 1024 * 1024);
         HttpResource silent;
         silent.silent = true;
         m_server.setResource("/silent.bin", silent);

@@ -152,10 +152,7 @@ class TestMainWindowCommands : public QObject, protected WindowFixture::WindowTe
 private slots:
     void initTestCase() {
         WindowFixture::makeProgramFolders();
-        HttpResource slow;
-        slow.size = 8 * 1024 * 1024;
-        slow.bytesPerSecond = 64 * 1024;
-        m_server.setResource("/slow.bin", slow);
+        serveSlowFile(8 * 1024 * 1024);
     }
     void init() {
         startCase();

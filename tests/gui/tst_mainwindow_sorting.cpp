@@ -163,10 +163,7 @@ class TestMainWindowSorting : public QObject, protected WindowFixture::WindowTes
 private slots:
     void initTestCase() {
         WindowFixture::makeProgramFolders();
-        HttpResource slow;
-        slow.size = 8 * 1024 * 1024;
-        slow.bytesPerSecond = 64 * 1024;
-        m_server.setResource("/slow.bin", slow);
+        serveSlowFile(8 * 1024 * 1024);
     }
 
     void init() {

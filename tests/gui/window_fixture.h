@@ -108,6 +108,14 @@ protected:
         QVERIFY(engineAnswered(*m_window));
     }
     void endCase() { tearDown(m_window, m_stubs); }
+    /// "/slow.bin" of size bytes at 64 KiB/s: a download that is still
+    /// running when the test acts on it.
+    void serveSlowFile(qint64 size) {
+        HttpResource slow;
+        slow.size = size;
+        slow.bytesPerSecond = 64 * 1024;
+        m_server.setResource("/slow.bin", slow);
+    }
 };
 
 } // namespace WindowFixture
