@@ -4,6 +4,7 @@
 #include "bubble.h"
 #include "download_host.h"
 #include "mainwindow_ui.h"
+#include "shutdown.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -401,6 +402,14 @@ public:
 
     /// Gives the actions the icons of an icon theme.
     void changeIcon(const QString &icons);
+    /// Arms a system shutdown after job: asks asker's user for the
+    /// administrator password (on every system but Windows) and starts a
+    /// ShutDownThread; false when the user cancelled.
+    bool armShutdown(const ShutdownJob &job, QWidget *asker);
+    /// No system shutdown after gid (or its video-finder pair): the user
+    /// stopped it.
+    void withdrawShutdown(const QString &gid);
+
     /// Hides the window to the tray; without a tray to bring it back (none
     /// on the desktop, or the icon off) minimizes it instead. A start in the
     /// tray leaves the window this way.

@@ -366,14 +366,7 @@ void MainWindow::stopButtonPressed() {
         return;
     const QString gid = cellText(*row, Gid);
     // No system shutdown after a download the user stopped.
-    const QStringList pair = videoFinderPairOf(gid);
-    if (!pair.isEmpty())
-        temp_db->updateQueueTable(
-            {{QStringLiteral("category"), QString(QStringLiteral("video_finder_") + pair.first())},
-             {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
-    else
-        temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
-                                    {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
+    withdrawShutdown(gid);
     startWorker([this, gid] {
         if (downloadStop(gid, this) == QLatin1String("None") &&
             aria2Version().type() != QVariant::Map)
@@ -402,6 +395,9 @@ void MainWindow::stopAllDownloads() {
     const QStringList active = marrowvale_db->findActiveDownloads(kSingleDownloads);
     if (active.isEmpty())
         return;
+    // Stopped by the user (or by closing): no system shutdown after them.
+    for (const QString &gid : active)
+        withdrawShutdown(gid);
     stop_all_thread = startWorker([this, active] {
         for (const QString &gid : active) {
             if (downloadStop(gid, this) != QLatin1String("None"))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stubs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,7 @@ StubPrograms::StubPrograms(const QString &logFolder)
 StubPrograms::~StubPrograms() {
     qputenv("PATH", m_oldPath);
     qunsetenv("MARROWVALE_STUB_LOG");
+    qunsetenv("MARROWVALE_STUB_PASSWORD_SHA256");
 }
 
 QString StubPrograms::folder() {
@@ -84,4 +86,9 @@ void StubPrograms::recordStandardInput(bool on) {
         qputenv("MARROWVALE_STUB_STDIN", "1");
     else
         qunsetenv("MARROWVALE_STUB_STDIN");
+}
+
+void StubPrograms::requireSudoPassword(const QString &password) {
+    qputenv("MARROWVALE_STUB_PASSWORD_SHA256",
+            QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
 }

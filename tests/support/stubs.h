@@ -29,6 +29,10 @@ public:
     void setOutput(const QString &program, const QString &text);
     void setExitStatus(const QString &program, int status);
     void recordStandardInput(bool on);
+    /// Makes the stub sudo accept only password on its standard input; only
+    /// its SHA-256 reaches the environment, and the log says "right" or
+    /// "wrong" in a call named "sudo:password".
+    void requireSudoPassword(const QString &password);
 
 private:
     QString m_log;

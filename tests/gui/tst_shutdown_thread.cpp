@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Arming and withdrawing a system shutdown from the window, through the
+// recording stubs: sudo and poweroff never really run here.
+#include "data_base.h"
+#include "db_fixtures.h"
+#include "guitestmain.h"
+#include "shutdown_thread.h"
+#include "window_fixture.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("c0rrect horse");
+
+QStringList words(std::initializer_list<const char *> list) {
+    QStringList texts;
+    for (const char *text : list)
+        texts.append(QLatin1String(text));
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<std::optional<QString>>)
+
+class TestShutdownThread : public QObject, protected WindowFixture::WindowTest {
+    Q_OBJECT
+
+    // The texts each password dialog showed, in order.
+    QStringList m_asked;
+
+    // Answers the password dialogs in turn: a text to type, or no value to cancel.
+    std::unique_ptr<QTimer> answerPasswords(QList<std::optional<QString>> answers) {
+        auto timer = std::make_unique<QTimer>();
+        QTimer *poll = timer.get();
+        connect(poll, &QTimer::timeout, poll, [this, poll, answers]() mutable {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || answers.isEmpty())
+                return;
+            m_asked.append(dialog->windowTitle() + QLatin1Char('|') + dialog->labelText());
+            const std::optional<QString> answer = answers.takeFirst();
+            if (answer) {
+                dialog->findChild<QLineEdit *>()->setText(*answer);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+            if (answers.isEmpty())
+                poll->stop();
+        });
+        poll->start(20);
+        return timer;
+    }
+
+    QString singleRequest(const QString &gid) {
+        const std::optional<DbRecord> row = m_window->temp_db->returnGid(gid);
+        return row ? row->value(QStringLiteral("shutdown")).toString() : QString();
+    }
+
+private slots:
+    void initTestCase() { WindowFixture::makeProgramFolders(); }
+
+    void init() {
+        startCase();
+        m_stubs->requireSudoPassword(kPassword);
+        for (const char *program : {"sudo", "poweroff", "shutdown"})
+            QVERIFY(QStandardPaths::findExecutable(QLatin1String(program))
+                        .startsWith(StubPrograms::folder()));
+        m_asked.clear();
+    }
+
+    void cleanup() { endCase(); }
+
+    // The password is asked for until sudo takes it; a cancel at any turn
+    // answers nothing. The texts are the program's own.
+    void passwordRequest_data() {
+        QTest::addColumn<QList<std::optional<QString>>>("answers");
+        QTest::addColumn<bool>("armed");
+        QTest::addColumn<QStringList>("asked");
+        const QString first = QStringLiteral("PassWord|Please enter root password:");
+        const QString again = QStringLiteral("PassWord|Wrong Password!\nPlease try again.");
+        QTest::newRow("right at once")
+            << QList<std::optional<QString>>{kPassword} << true << QStringList{first};
+        QTest::newRow("wrong, then right")
+            << QList<std::optional<QString>>{QStringLiteral("guess"), kPassword} << true
+            << QStringList{first, again};
+        QTest::newRow("cancelled")
+            << QList<std::optional<QString>>{std::nullopt} << false << QStringList{first};
+        QTest::newRow("wrong, then cancelled")
+            << QList<std::optional<QString>>{QStringLiteral("guess"), std::nullopt} << false
+            << QStringList{first, again};
+    }
+    void passwordRequest() {
+        QFETCH(QList<std::optional<QString>>, answers);
+        QFETCH(bool, armed);
+        QFETCH(QStringList, asked);
+        openReadyWindow();
+        const QString gid = DbFixtures::gid(1);
+        QVERIFY(m_window->temp_db->insertInSingleTable(gid));
+        const auto answering = answerPasswords(answers);
+        QCOMPARE(m_window->armShutdown({gid, QString()}, m_window.get()), armed);
+        QCOMPARE(m_asked, asked);
+        if (armed) {
+            // The thread waits for the download's end.
+            QTRY_COMPARE(singleRequest(gid), QStringLiteral("wait"));
+            // Withdrawn, it ends within its 5 s poll, and nothing goes down.
+            m_window->withdrawShutdown(gid);
+            QTest::qWait(5500);
+        }
+        QVERIFY(!m_stubs->calls().contains(words({"sudo", "-S", "poweroff"})));
+        QCOMPARE(m_stubs->calls().count(words({"sudo", "-k", "-S", "echo", "hello"})),
+                 answers.count(std::nullopt) == 0 ? answers.size() : answers.size() - 1);
+    }
+
+    // "Stop all" (and closing, which stops all) withdraws the requests of the
+    // downloads it stops.
+    void stopAllWithdraws() {
+        const QString gid = DbFixtures::gid(2);
+        {
+            MarrowvaleDB db;
+            QVERIFY(db.createTables());
+            QVERIFY(db.insertInDownloadTable(
+                {DbFixtures::download(gid, QStringLiteral("Single Downloads"))}));
+            QVERIFY(db.insertInAddLinkTable({DbFixtures::addLink(gid)}));
+        }
+        openReadyWindow();
+        QVERIFY(m_window->temp_db->insertInSingleTable(gid));
+        QVERIFY(m_window->marrowvale_db->updateDownloadTable(
+            {{{QStringLiteral("gid"), gid},
+              {QStringLiteral("status"), QStringLiteral("scheduled")}}}));
+        QVERIFY(m_window->temp_db->updateSingleTable(
+            {{QStringLiteral("gid"), gid}, {QStringLiteral("shutdown"), QStringLiteral("wait")}}));
+        m_window->stopAllDownloads();
+        QCOMPARE(singleRequest(gid), QStringLiteral("canceled"));
+    }
+};
+
+MARROWVALE_GUI_TEST_MAIN(TestShutdownThread)
+#include "tst_shutdown_thread.moc"
