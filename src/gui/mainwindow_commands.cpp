@@ -27,7 +27,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -256,6 +258,28 @@ QThread *MainWindow::startWorker(const std::function<void()> &work) {
     registerThread(worker);
     worker->start();
     return worker;
+}
+
+void MainWindow::runOffWindowThread(QObject *context, const std::function<void()> &work,
+                                    const std::function<void()> &answer) {
+    auto done = std::make_shared<std::atomic_bool>(false);
+    QThread *worker = QThread::create([this, work, done] {
+        if (closing.load())
+            return;
+        work();
+        done->store(true);
+    });
+    worker->setParent(this);
+    // finished leaves from the worker, so the answer runs queued on the window thread.
+    if (answer) {
+        connect(worker, &QThread::finished, context, [this, done, answer] {
+            if (done->load() && !closing.load())
+                answer();
+        });
+    }
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    registerThread(worker);
+    worker->start();
 }
 
 std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *queueText) {
