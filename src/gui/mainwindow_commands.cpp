@@ -7,6 +7,7 @@
 #include "download.h"
 #include "logger.h"
 #include "oscommands.h"
+#include "progress.h"
 #include "properties.h"
 #include "settings.h"
 #include "window_setup.h"
@@ -516,16 +517,21 @@ void MainWindow::progressButtonPressed() {
 
 void MainWindow::progressBarOpen(const QString &gid) {
     QStringList gids = videoFinderPairOf(gid);
-    if (gids.isEmpty())
-        gids = QStringList{gid};
-    // The progress windows (one per download, one per video-finder pair) are
-    // made here once they exist; until then the entry holds no window, and
-    // still lets the status batches give the download its end reactions.
+    // A video-finder pair's entry holds no window until the pair has one of
+    // its own; the entry still gives the pair its end reactions.
     QWidget *window = nullptr;
+    if (gids.isEmpty()) {
+        gids = QStringList{gid};
+        window = new ProgressWindow(this, gid, marrowvale_setting);
+    }
     progress_window_list.append(window);
-    QMutexLocker locker(&mutex);
-    for (const QString &each : gids)
-        progress_window_list_dict.insert(each, progress_window_list.size() - 1);
+    {
+        QMutexLocker locker(&mutex);
+        for (const QString &each : gids)
+            progress_window_list_dict.insert(each, progress_window_list.size() - 1);
+    }
+    if (window && Settings::flag(QStringLiteral("show-progress")))
+        window->show();
 }
 
 // --- Opening ------------------------------------------------------------------------
