@@ -319,6 +319,12 @@ public:
     QList<QPointer<QThread>> threadPool;
     /// Adds a thread to threadPool under the mutex.
     void registerThread(QThread *thread);
+    /// Runs work on a registered worker, then answer (when given) on the
+    /// window thread while context lives. Once closing has begun the worker
+    /// does nothing and nothing answers: closing waits for registered
+    /// workers and then closes the databases.
+    void runOffWindowThread(QObject *context, const std::function<void()> &work,
+                            const std::function<void()> &answer = {});
 
     // Windows opened, by kind.
     QList<QPointer<QWidget>> addlinkwindows_list;

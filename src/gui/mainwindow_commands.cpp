@@ -7,6 +7,7 @@
 #include "download.h"
 #include "logger.h"
 #include "oscommands.h"
+#include "progress.h"
 #include "properties.h"
 #include "settings.h"
 #include "window_setup.h"
@@ -27,7 +28,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -256,6 +259,28 @@ QThread *MainWindow::startWorker(const std::function<void()> &work) {
     registerThread(worker);
     worker->start();
     return worker;
+}
+
+void MainWindow::runOffWindowThread(QObject *context, const std::function<void()> &work,
+                                    const std::function<void()> &answer) {
+    auto done = std::make_shared<std::atomic_bool>(false);
+    QThread *worker = QThread::create([this, work, done] {
+        if (closing.load())
+            return;
+        work();
+        done->store(true);
+    });
+    worker->setParent(this);
+    // finished leaves from the worker, so the answer runs queued on the window thread.
+    if (answer) {
+        connect(worker, &QThread::finished, context, [this, done, answer] {
+            if (done->load() && !closing.load())
+                answer();
+        });
+    }
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    registerThread(worker);
+    worker->start();
 }
 
 std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *queueText) {
@@ -488,16 +513,21 @@ void MainWindow::progressButtonPressed() {
 
 void MainWindow::progressBarOpen(const QString &gid) {
     QStringList gids = videoFinderPairOf(gid);
-    if (gids.isEmpty())
-        gids = QStringList{gid};
-    // The progress windows (one per download, one per video-finder pair) are
-    // made here once they exist; until then the entry holds no window, and
-    // still lets the status batches give the download its end reactions.
+    // A video-finder pair's entry holds no window until the pair has one of
+    // its own; the entry still gives the pair its end reactions.
     QWidget *window = nullptr;
+    if (gids.isEmpty()) {
+        gids = QStringList{gid};
+        window = new ProgressWindow(this, gid, marrowvale_setting);
+    }
     progress_window_list.append(window);
-    QMutexLocker locker(&mutex);
-    for (const QString &each : gids)
-        progress_window_list_dict.insert(each, progress_window_list.size() - 1);
+    {
+        QMutexLocker locker(&mutex);
+        for (const QString &each : gids)
+            progress_window_list_dict.insert(each, progress_window_list.size() - 1);
+    }
+    if (window && Settings::flag(QStringLiteral("show-progress")))
+        window->show();
 }
 
 // --- Opening ------------------------------------------------------------------------

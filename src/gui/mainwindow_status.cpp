@@ -6,15 +6,22 @@
 #include "data_base.h"
 #include "download.h"
 #include "logger.h"
+#include "progress.h"
 #include "settings.h"
 #include "useful_tools.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QThread>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,6 +40,49 @@ bool isFinal(const QString &status) {
 
 double roundedTo2(double value) {
     return std::round(value * 100.0) / 100.0;
+}
+
+// What one batch shows in the progress window of a download.
+void showInProgressWindow(ProgressWindow *window, const QVariantMap &record) {
+    const auto known = [&record](const char *key) {
+        const QString text = field(record, key);
+        return text.isEmpty() ? QStringLiteral("None") : text;
+    };
+    // The link is outside text: shown as it is, never as markup.
+    const QString link = field(record, "link");
+    window->link_label->setText(translated("<b>Link</b>: ") + link.toHtmlEscaped());
+    window->link_label->setToolTip(Qt::convertFromPlainText(link, Qt::WhiteSpaceNoWrap));
+    window->downloaded_label->setText(translated("<b>Downloaded</b>: ") + known("downloaded_size") +
+                                      QLatin1Char('/') + known("size"));
+    window->rate_label->setText(translated("<b>Transfer rate</b>: ") + field(record, "rate"));
+    window->time_label->setText(translated("<b>Estimated time left</b>: ") +
+                                field(record, "estimate_time_left"));
+    window->connections_label->setText(translated("<b>Connections</b>: ") +
+                                       field(record, "connections"));
+
+    const QString percent = field(record, "percent");
+    const QString fileName = field(record, "file_name");
+    if (!fileName.isEmpty() && fileName != QLatin1String("***"))
+        window->setWindowTitle(QLatin1Char('(') + percent + QLatin1Char(')') + fileName);
+    bool whole = false;
+    const int value = percent.left(percent.size() - 1).toInt(&whole);
+    window->download_progressBar->setValue(whole ? value : 0);
+
+    const QString status = field(record, "status");
+    window->status = status;
+    window->status_label->setText(translated("<b>Status</b>: ") + status);
+    // Resume and pause by status; stop is on while the download lasts.
+    static const QHash<QString, std::pair<bool, bool>> commands = {
+        {QStringLiteral("downloading"), {false, true}},
+        {QStringLiteral("paused"), {true, false}},
+        {QStringLiteral("waiting"), {false, false}},
+        {QStringLiteral("scheduled"), {false, false}}};
+    const auto states = commands.constFind(status);
+    if (states == commands.constEnd())
+        return;
+    window->resume_pushButton->setEnabled(states->first);
+    window->pause_pushButton->setEnabled(states->second);
+    window->stop_pushButton->setEnabled(true);
 }
 
 } // namespace
@@ -167,16 +217,21 @@ void MainWindow::updateVideoFinderPair(const QString &gid, const QString &status
 void MainWindow::updateProgressWindow(const QVariantMap &record, bool videoFinderPart) {
     const QString gid = field(record, "gid");
     const QString status = field(record, "status");
-    // The labels, title, bar and buttons of the progress window are set here
-    // once the progress windows exist.
+    const int position = progress_window_list_dict.value(gid, -1);
+    QWidget *window = position >= 0 && position < progress_window_list.size()
+                          ? progress_window_list.at(position).data()
+                          : nullptr;
+    if (auto *progress = qobject_cast<ProgressWindow *>(window))
+        showInProgressWindow(progress, record);
     if (!isFinal(status))
         return;
     const bool keepWindow = videoFinderPart && status == QLatin1String("complete");
     if (!keepWindow) {
-        const int position = progress_window_list_dict.value(gid);
-        if (position >= 0 && position < progress_window_list.size() &&
-            progress_window_list.at(position))
-            progress_window_list.at(position)->close();
+        if (window) {
+            window->close();
+            // Nothing shows this download's window again.
+            window->deleteLater();
+        }
         QMutexLocker locker(&mutex);
         progress_window_list_dict.remove(gid);
     }

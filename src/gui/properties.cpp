@@ -15,9 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QThread>
 
-#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -58,30 +56,6 @@ std::optional<std::pair<double, bool>> storedLimit(const QString &limit) {
     if (!readable || number <= 0)
         return std::nullopt;
     return std::pair<double, bool>(number, limit.endsWith(QLatin1Char('M')));
-}
-
-// Runs work on a worker registered with the main window and then answers on
-// the window thread, while context lives. Once closing has begun, the worker
-// writes nothing and nothing answers: closing waits for registered workers
-// and then closes the databases.
-void runOffWindowThread(MainWindow *window, QObject *context, const std::function<void()> &work,
-                        const std::function<void()> &answer) {
-    auto done = std::make_shared<std::atomic_bool>(false);
-    QThread *worker = QThread::create([window, work, done] {
-        if (window->closing.load())
-            return;
-        work();
-        done->store(true);
-    });
-    worker->setParent(window);
-    // finished leaves from the worker, so this runs queued on the window thread.
-    QObject::connect(worker, &QThread::finished, context, [window, done, answer] {
-        if (done->load() && !window->closing.load())
-            answer();
-    });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    window->registerThread(worker);
-    worker->start();
 }
 
 // What OK stores: the records of the gids as the dialog holds them and as
@@ -177,8 +151,8 @@ PropertiesWindow::PropertiesWindow(MainWindow *parent, PropertiesCallBack callba
 void PropertiesWindow::readStoredRecords() {
     auto records = std::make_shared<StoredRecords>();
     MarrowvaleDB *db = m_window->marrowvale_db.get();
-    runOffWindowThread(
-        m_window, this,
+    m_window->runOffWindowThread(
+        this,
         [db, records, gid1 = gid_1, gid2 = gid_2] {
             // The passwords come from the credential store.
             records->addLink1 = db->searchGidInAddLinkTable(gid1);
@@ -308,8 +282,8 @@ void PropertiesWindow::okButtonPressed() {
     MarrowvaleDB *db = m_window->marrowvale_db.get();
     // The answer goes to the main window, so it comes even when the dialog
     // was closed meanwhile.
-    runOffWindowThread(
-        m_window, m_window, [db, changes, answer] { *answer = storeChanges(*db, changes); },
+    m_window->runOffWindowThread(
+        m_window, [db, changes, answer] { *answer = storeChanges(*db, changes); },
         [window = m_window, callback = m_callback, dialog = QPointer<PropertiesWindow>(this),
          record = add_link_dictionary_1, gid = gid_1, pair = video_finder_dictionary, answer] {
             const auto &[category, refused] = *answer;

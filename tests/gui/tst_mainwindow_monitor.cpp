@@ -33,21 +33,6 @@ class TestMainWindowMonitor : public QObject, protected WindowFixture::WindowTes
 
     const qint64 m_size = 3 * 1024 * 1024;
 
-    // A stored single download of path, waiting to be started.
-    void storeDownload(const QString &gid, const QString &path) {
-        MarrowvaleDB db;
-        QVERIFY(db.createTables());
-        DbRecord addLink = DbFixtures::addLink(gid);
-        addLink.insert(QStringLiteral("link"), m_server.url(path));
-        addLink.insert(QStringLiteral("download_path"), WindowFixture::downloadFolder());
-        addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
-        addLink.remove(QStringLiteral("after_download"));
-        DbRecord download = DbFixtures::download(gid, QStringLiteral("Single Downloads"));
-        download.insert(QStringLiteral("link"), m_server.url(path));
-        QVERIFY(db.insertInDownloadTable({download}));
-        QVERIFY(db.insertInAddLinkTable({addLink}));
-    }
-
     void openReadyWindow() {
         m_window = std::make_unique<MainWindow>();
         QVERIFY(WindowFixture::engineAnswered(*m_window));
@@ -97,7 +82,7 @@ private slots:
 
     void downloadRunsToCompletionThroughTheLoop() {
         const QString id = gid(1);
-        storeDownload(id, QStringLiteral("/slow.bin"));
+        storeSingleDownload(id, QStringLiteral("/slow.bin"));
         openReadyWindow();
         startFromTheWindow(id);
 
@@ -144,9 +129,9 @@ private slots:
         const QString shortId = gid(3);
         const QString longId = gid(4);
         const QString pausedId = gid(5);
-        storeDownload(shortId, QStringLiteral("/short.bin"));
-        storeDownload(longId, QStringLiteral("/long.bin"));
-        storeDownload(pausedId, QStringLiteral("/long.bin"));
+        storeSingleDownload(shortId, QStringLiteral("/short.bin"));
+        storeSingleDownload(longId, QStringLiteral("/long.bin"));
+        storeSingleDownload(pausedId, QStringLiteral("/long.bin"));
         const QString dbFile =
             QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
         SqliteConnection probe(dbFile, 5000);
@@ -231,7 +216,7 @@ private slots:
     // and the window adds the download again under the same gid, resuming it.
     void engineKilledMidDownloadIsReconnected() {
         const QString id = gid(2);
-        storeDownload(id, QStringLiteral("/slow.bin"));
+        storeSingleDownload(id, QStringLiteral("/slow.bin"));
         openReadyWindow();
         startFromTheWindow(id);
         QTRY_VERIFY_WITH_TIMEOUT(cell(id, 1) == QLatin1String("downloading"), 10000);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data_base.h"
+#include "db_fixtures.h"
 #include "download.h"
 #include "httptestserver.h"
 #include "mainwindow.h"
@@ -108,6 +110,24 @@ protected:
         QVERIFY(engineAnswered(*m_window));
     }
     void endCase() { tearDown(m_window, m_stubs); }
+    /// Stores a download of "Single Downloads" of the loopback server's
+    /// path, waiting to be started, on one connection (which keeps a
+    /// throttled one going) into the test's download folder; addLinkValues
+    /// go into its add-link record as well.
+    void storeSingleDownload(const QString &gid, const QString &path,
+                             const DbRecord &addLinkValues = {}) {
+        MarrowvaleDB db;
+        QVERIFY(db.createTables());
+        DbRecord addLink = DbFixtures::addLink(gid);
+        addLink.insert(QStringLiteral("link"), m_server.url(path));
+        addLink.insert(QStringLiteral("download_path"), downloadFolder());
+        addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
+        addLink.insert(addLinkValues);
+        DbRecord download = DbFixtures::download(gid, QStringLiteral("Single Downloads"));
+        download.insert(QStringLiteral("link"), m_server.url(path));
+        QVERIFY(db.insertInDownloadTable({download}));
+        QVERIFY(db.insertInAddLinkTable({addLink}));
+    }
     /// "/slow.bin" of size bytes at 64 KiB/s: a download that is still
     /// running when the test acts on it.
     void serveSlowFile(qint64 size) {

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "progress_ui.h"
+
+#include <functional>
+
+class MainWindow;
+
+/// The window that follows one download started on its own. The main
+/// window's status batches fill it; its buttons, its speed limit and its
+/// after-download choice act on that download. Its engine calls run on
+/// workers registered with the main window, so a silent engine never
+/// holds the window.
+class ProgressWindow : public ProgressWindow_Ui {
+    Q_OBJECT
+
+public:
+    /// The stored limit is read on a worker (the record's passwords come from
+    /// the credential store); "Limit Speed" waits for it.
+    ProgressWindow(MainWindow *parent, const QString &gid, QSettings *setting);
+
+    const QString gid;
+    /// The download's status word as the last batch brought it; empty until
+    /// a batch has held the download.
+    QString status;
+
+public slots:
+    void resumePushButtonPressed();
+    void pausePushButtonPressed();
+    void stopPushButtonPressed();
+    void limitCheckBoxToggled(bool checked);
+    void limitComboBoxChanged();
+    void limitPushButtonPressed();
+    void afterCheckBoxToggled(bool checked);
+    void afterComboBoxChanged();
+    void afterPushButtonPressed();
+
+protected:
+    /// Stores the geometry and hides the window; the download goes on.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    /// Shows the limit the download was stored with, then lets changes of
+    /// the value or the unit count.
+    void showStoredLimit(const QString &limit);
+    /// A scheduled download takes the limit into its record, which it starts
+    /// with; any other gets it from the engine at once.
+    void applyLimit(const QString &limit);
+    /// "canceled": no system shutdown after this download.
+    void cancelShutdown();
+    /// Runs call on a worker registered with the main window.
+    void onEngine(const std::function<void()> &call);
+
+    MainWindow *m_window;
+};
