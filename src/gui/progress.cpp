@@ -188,7 +188,9 @@ void ProgressWindow::afterComboBoxChanged() {
 void ProgressWindow::afterPushButtonPressed() {
     // Enabled again only by another action, so a window arms at most once.
     after_pushButton->setEnabled(false);
-    // Arming: the password request and a ShutDownThread registered with the main window.
+    // A cancelled password request withdraws the choice (unticking writes "canceled").
+    if (!m_window->armShutdown({gid, QString()}, this))
+        after_checkBox->setChecked(false);
 }
 
 void ProgressWindow::closeEvent(QCloseEvent *event) {

@@ -4,11 +4,11 @@
 #include "data_base.h"
 #include "shutdown.h"
 #include "stubs.h"
+#include "testhome.h"
 #include "testmain.h"
 #include "useful_tools.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -22,17 +22,6 @@ namespace {
 const QString kPassword = QStringLiteral("c0rrect horse");
 const QString kGid = QStringLiteral("00000000000000a1");
 const QString kQueue = QStringLiteral("Night queue");
-
-// Whether text appears in any file below folder.
-bool foundBelow(const QString &folder, const QByteArray &text) {
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-            return true;
-    }
-    return false;
-}
 
 QStringList words(std::initializer_list<const char *> list) {
     QStringList texts;
@@ -163,7 +152,7 @@ private slots:
         QCOMPARE(m_stubs->calls(), calls);
         const QList<int> polls{5000, 5000, 5000};
         QCOMPARE(sleeps, decision == QLatin1String("shutdown") ? polls + QList<int>{20000} : polls);
-        QVERIFY(!foundBelow(QDir::homePath(), kPassword.toUtf8()));
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), kPassword.toUtf8()));
         QVERIFY(!QProcessEnvironment::systemEnvironment()
                      .toStringList()
                      .join(QLatin1Char('\n'))

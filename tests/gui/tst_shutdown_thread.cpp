@@ -4,11 +4,17 @@
 #include "data_base.h"
 #include "db_fixtures.h"
 #include "guitestmain.h"
+#include "progress.h"
 #include "shutdown_thread.h"
+#include "testhome.h"
 #include "window_fixture.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QProcessEnvironment>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <memory>
@@ -115,6 +121,94 @@ private slots:
         QVERIFY(!m_stubs->calls().contains(words({"sudo", "-S", "poweroff"})));
         QCOMPARE(m_stubs->calls().count(words({"sudo", "-k", "-S", "echo", "hello"})),
                  answers.count(std::nullopt) == 0 ? answers.size() : answers.size() - 1);
+    }
+
+    // Armed from a download's progress window as a user does it (Apply, a
+    // wrong password, then the right one): the download's end brings the
+    // notice and, about 20 s later, poweroff through sudo with the password
+    // on its input. Withdrawn in any of the user's ways, nothing goes down.
+    // The password is in no argument, no environment and no file here.
+    void armedFromTheProgressWindow_data() {
+        QTest::addColumn<QString>("withdrawal");
+        QTest::newRow("none: the download completes") << QString();
+        QTest::newRow("the window's Stop") << "stop";
+        QTest::newRow("After download unticked") << "untick";
+        QTest::newRow("Stop all") << "stop all";
+        QTest::newRow("password request cancelled") << "cancel";
+    }
+    void armedFromTheProgressWindow() {
+        QFETCH(QString, withdrawal);
+        HttpResource file;
+        file.size = 3 * 1024 * 1024;
+        file.bytesPerSecond = 256 * 1024;
+        m_server.setResource("/armed.bin", file);
+        const QString gid = DbFixtures::gid(3);
+        storeSingleDownload(gid, QStringLiteral("/armed.bin"));
+        openReadyWindow();
+        m_window->startDownloadLink(gid);
+        m_window->progressBarOpen(gid);
+        const int position = m_window->progress_window_list_dict.value(gid, -1);
+        QVERIFY(position >= 0);
+        QPointer<ProgressWindow> window =
+            qobject_cast<ProgressWindow *>(m_window->progress_window_list.at(position).data());
+        QVERIFY(window);
+        QTRY_COMPARE_WITH_TIMEOUT(window->status, QStringLiteral("downloading"), 20000);
+
+        QTest::mouseClick(window->after_checkBox, Qt::LeftButton);
+        const auto answering = answerPasswords(
+            withdrawal == QLatin1String("cancel")
+                ? QList<std::optional<QString>>{std::nullopt}
+                : QList<std::optional<QString>>{QStringLiteral("guess"), kPassword});
+        QTest::mouseClick(window->after_pushButton, Qt::LeftButton);
+        QVERIFY(!window->after_pushButton->isEnabled());
+        if (withdrawal == QLatin1String("cancel")) {
+            QVERIFY(!window->after_checkBox->isChecked());
+        } else {
+            QVERIFY(window->after_checkBox->isChecked());
+            QTRY_COMPARE(singleRequest(gid), QStringLiteral("wait"));
+        }
+        if (withdrawal == QLatin1String("stop"))
+            QTest::mouseClick(window->stop_pushButton, Qt::LeftButton);
+        else if (withdrawal == QLatin1String("untick"))
+            QTest::mouseClick(window->after_checkBox, Qt::LeftButton);
+        else if (withdrawal == QLatin1String("stop all"))
+            m_window->stopAllAction->trigger();
+
+        // The download ends: completed, or stopped by the user.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->progress_window_list_dict.contains(gid), 30000);
+        const bool shutsDown = withdrawal.isEmpty();
+        const auto notified = [this] {
+            for (const QStringList &shown : WindowFixture::notifications(*m_stubs))
+                if (shown.first() == QLatin1String("Marrowvale is shutting down"))
+                    return true;
+            return false;
+        };
+        const auto poweroff = words({"sudo", "-S", "poweroff"});
+        if (shutsDown) {
+            QTRY_VERIFY(notified());
+            QCOMPARE(singleRequest(gid), QStringLiteral("shutdown"));
+            // The stub logs its arguments, then what it read.
+            const auto passwordAfterPoweroff = [this, &poweroff] {
+                const QList<QStringList> calls = m_stubs->calls();
+                const int at = calls.indexOf(poweroff);
+                return at >= 0 && at + 1 < calls.size() ? calls.at(at + 1) : QStringList();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(passwordAfterPoweroff(), words({"sudo:password", "right"}),
+                                      30000);
+        } else {
+            // The waiting thread sees the withdrawal at its next 5 s poll.
+            QTest::qWait(6000);
+            QCOMPARE(singleRequest(gid), QStringLiteral("canceled"));
+            QVERIFY(!notified());
+            QVERIFY(!m_stubs->calls().contains(poweroff));
+        }
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), kPassword.toUtf8()));
+        for (const QStringList &call : m_stubs->calls())
+            QVERIFY(!call.join(QLatin1Char(' ')).contains(kPassword));
+        QVERIFY(!QProcessEnvironment::systemEnvironment()
+                     .toStringList()
+                     .join(QLatin1Char('\n'))
+                     .contains(kPassword));
     }
 
     // "Stop all" (and closing, which stops all) withdraws the requests of the

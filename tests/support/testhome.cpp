@@ -69,3 +69,12 @@ quint16 TestHome::freePort() {
         return 0;
     return server.serverPort();
 }
+
+bool TestHome::foundInFilesBelow(const QString &folder, const QByteArray &text) {
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        if (readFile(files.next()).contains(text))
+            return true;
+    }
+    return false;
+}

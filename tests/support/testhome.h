@@ -22,6 +22,8 @@ public:
 
     /// The whole content of a file; empty when it cannot be read.
     static QByteArray readFile(const QString &path);
+    /// Whether text stands in any file below folder, hidden ones included.
+    static bool foundInFilesBelow(const QString &folder, const QByteArray &text);
 
     /// Copies a fixture folder with everything in it into to (created when missing),
     /// replacing files of the same name.
