@@ -31,6 +31,7 @@ class MainWindow;
 class MarrowvaleDB;
 class PluginsDB;
 class QSystemTrayIcon;
+class Queue;
 class TempDB;
 
 // --- Worker threads of the main window -------------------------------------
@@ -364,6 +365,11 @@ public:
     bool sleepUntilNextPass(int ms);
     /// Polls every intervalMs until the engine is ready; false when closing began first.
     bool waitForEngine(int intervalMs);
+    /// Sleeps up to ms or until woken with done() true; false as soon as
+    /// closing has begun. done() runs under the sleepers' lock.
+    bool sleepUntil(const std::function<bool()> &done, int ms);
+    /// Wakes the sleepers of sleepUntil to look at their conditions again.
+    void wakeSleepers();
 
     /// Ends the process at the end of closeAction; tests replace it.
     std::function<void(int exitCode)> endProcess;
@@ -394,10 +400,18 @@ public:
     /// child shows filename, keeping the tick of the cell it replaces.
     void queueSpiderCallBack(const QString &filename, QWidget *child, int row_number);
 
-    /// Loads the queue panel from the record of category.
+    // Queues.
+    /// Loads the queue panel from the record of category and, while it
+    /// runs, from its queue.
     void queuePanelWidget(const QString &category);
     /// Stores the queue panel into the record of the category shown.
     void storeQueuePanel();
+    /// The latest queue started for category, running or not.
+    QPointer<Queue> queueOf(const QString &category);
+    /// The registered driver of the pair whose video gid is given.
+    QPointer<QThread> videoFinderDriver(const QString &videoGid);
+    /// Starts the video finder's driver for a stored pair.
+    void startVideoFinder(const QVariantMap &video_finder_dictionary);
 
     /// Gives the actions the icons of an icon theme.
     void changeIcon(const QString &icons);
@@ -486,6 +500,8 @@ public slots:
     void removeQueue() override;
     void startQueue() override;
     void stopQueue() override;
+    /// A queue has ended: the toolbar and panel follow when it is shown.
+    void refreshQueueView(const QString &category);
 
     // Sorting, tray, closing and window options.
     void sortByName() override;
@@ -570,10 +586,6 @@ private:
     /// an ordinary download.
     QStringList videoFinderPairOf(const QString &gid) const;
     void fillVideoFinderStrip(int row, const QString &gid);
-    /// The registered driver of the pair whose video gid is given.
-    QPointer<QThread> videoFinderDriver(const QString &videoGid);
-    /// Starts the video finder's driver for a stored pair.
-    void startVideoFinder(const QVariantMap &video_finder_dictionary);
     /// Whether the queue of category is running.
     bool queueRunning(const QString &category);
     /// Tells every running queue to stop.

@@ -8,6 +8,7 @@
 #include "logger.h"
 #include "oscommands.h"
 #include "properties.h"
+#include "queue.h"
 #include "settings.h"
 #include "window_setup.h"
 
@@ -382,19 +383,21 @@ void MainWindow::stopButtonPressed() {
 }
 
 bool MainWindow::queueRunning(const QString &category) {
-    // Until the queue engine gives its queues their own start flag, a queue
-    // runs while its thread runs and has not been asked to stop.
-    QMutexLocker locker(&mutex);
-    const QPointer<QThread> queue = queue_list_dict.value(category);
-    return queue && queue->isRunning() && !queue->isInterruptionRequested();
+    const QPointer<Queue> queue = queueOf(category);
+    return queue && queue->start.load();
 }
 
 void MainWindow::stopQueues() {
-    QMutexLocker locker(&mutex);
-    for (const QPointer<QThread> &queue : qAsConst(queue_list_dict)) {
-        if (queue)
-            queue->requestInterruption();
+    {
+        QMutexLocker locker(&mutex);
+        for (const QPointer<QThread> &thread : qAsConst(queue_list_dict)) {
+            if (auto *queue = qobject_cast<Queue *>(thread.data())) {
+                queue->start.store(false);
+                queue->stop.store(true);
+            }
+        }
     }
+    wakeSleepers();
 }
 
 void MainWindow::stopAllDownloads() {
