@@ -282,8 +282,6 @@ void MainWindow::muxingPushButtonPressed() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
 void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
-void MainWindow::createQueue() {}
-void MainWindow::removeQueue() {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}

@@ -406,6 +406,9 @@ public:
     void queuePanelWidget(const QString &category);
     /// Stores the queue panel into the record of the category shown.
     void storeQueuePanel();
+    /// Asks for a name and creates a queue; its name, or no value when
+    /// nothing was created. The argument is ignored, as the actions' is.
+    std::optional<QString> createQueue(bool);
     /// The latest queue started for category, running or not.
     QPointer<Queue> queueOf(const QString &category);
     /// The registered driver of the pair whose video gid is given.
@@ -586,6 +589,8 @@ private:
     /// an ordinary download.
     QStringList videoFinderPairOf(const QString &gid) const;
     void fillVideoFinderStrip(int row, const QString &gid);
+    /// Selects "All Downloads" and switches the view to it.
+    void showAllDownloads();
     /// Whether the queue of category is running.
     bool queueRunning(const QString &category);
     /// Tells every running queue to stop.
@@ -602,6 +607,9 @@ private:
     /// The gids that the selected rows let a removal or deletion take; the
     /// other rows are refused with a notification.
     QStringList gidsToDrop(const char *queueRunningText, const char *unfinishedText);
+    /// Whether the user goes on past a warning box of text with a "don't
+    /// show this message again" box; true at once once warningKey is "no".
+    bool warningAccepted(const QString &warningKey, const QString &text);
     /// Removes the selected rows' downloads from the list, and with
     /// deleteFiles their finished files from the disk.
     void dropSelected(bool deleteFiles);

@@ -640,28 +640,31 @@ void MainWindow::removeSelected2() {
     dropSelected(false);
 }
 
-void MainWindow::deleteSelected() {
-    const QString warningKey = QStringLiteral("MainWindow/delete-warning");
-    if (marrowvale_setting->value(warningKey, QStringLiteral("yes")).toString() ==
-        QLatin1String("yes")) {
-        QMessageBox box(this);
-        box.setIcon(QMessageBox::Warning);
-        box.setText(
-            translated("<b><center>This operation will delete                     "
-                       "downloaded files from your hard disk<br>PERMANENTLY!</center></b>"));
-        box.setInformativeText(translated("<center>Do you want to continue?</center>"));
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        auto *dontShow = new QCheckBox(QStringLiteral("don't show this message again"), &box);
-        box.setCheckBox(dontShow);
-        const int answer = box.exec();
-        if (dontShow->isChecked()) {
-            marrowvale_setting->setValue(warningKey, QStringLiteral("no"));
-            Settings::sync(*marrowvale_setting);
-        }
-        if (answer != QMessageBox::Yes)
-            return;
+bool MainWindow::warningAccepted(const QString &warningKey, const QString &text) {
+    if (marrowvale_setting->value(warningKey, QStringLiteral("yes")).toString() !=
+        QLatin1String("yes"))
+        return true;
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    box.setInformativeText(translated("<center>Do you want to continue?</center>"));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    auto *dontShow = new QCheckBox(QStringLiteral("don't show this message again"), &box);
+    box.setCheckBox(dontShow);
+    const int answer = box.exec();
+    if (dontShow->isChecked()) {
+        marrowvale_setting->setValue(warningKey, QStringLiteral("no"));
+        Settings::sync(*marrowvale_setting);
     }
-    holdTableThen([this] { deleteSelected2(); });
+    return answer == QMessageBox::Yes;
+}
+
+void MainWindow::deleteSelected() {
+    if (warningAccepted(
+            QStringLiteral("MainWindow/delete-warning"),
+            translated("<b><center>This operation will delete                     "
+                       "downloaded files from your hard disk<br>PERMANENTLY!</center></b>")))
+        holdTableThen([this] { deleteSelected2(); });
 }
 
 void MainWindow::deleteSelected2() {

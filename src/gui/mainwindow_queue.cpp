@@ -5,6 +5,7 @@
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "queue.h"
+#include "settings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,7 +13,11 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
 
 #include <chrono>
 
@@ -20,6 +25,7 @@ namespace {
 
 const QString kAllDownloads = QStringLiteral("All Downloads");
 const QString kSingleDownloads = QStringLiteral("Single Downloads");
+const QString kScheduledDownloads = QStringLiteral("Scheduled Downloads");
 
 QString translated(const char *text) {
     return QCoreApplication::translate("mainwindow_src_ui_tr", text);
@@ -121,6 +127,83 @@ void MainWindow::stopQueue() {
 void MainWindow::refreshQueueView(const QString &category) {
     if (current_category_tree_index.data().toString() == category)
         toolBarAndContextMenuItems(category);
+}
+
+// --- Creating and removing ---------------------------------------------------------
+
+void MainWindow::createQueue() {
+    createQueue(false);
+}
+
+std::optional<QString> MainWindow::createQueue(bool) {
+    bool accepted = false;
+    const QString name =
+        QInputDialog::getText(this, translated("Queue"), translated("Enter queue name:"),
+                              QLineEdit::Normal, QStringLiteral("queue"), &accepted);
+    if (!accepted || closing.load() || name.isEmpty() || name == kSingleDownloads)
+        return std::nullopt;
+    if (marrowvale_db->searchCategoryInCategoryTable(name)) {
+        QMessageBox::warning(this, translated("Error!"),
+                             QStringLiteral("<b>\"") + name + translated("</b>\" already exists!"));
+        return std::nullopt;
+    }
+    // Stored first: a tree item must never name a category without a record.
+    if (!marrowvale_db->insertInCategoryTable(newCategoryRecord(name)))
+        return std::nullopt;
+    // Bold and not editable, as every category's item.
+    QStandardItem *item = category_tree_model->item(0)->clone();
+    item->setText(name);
+    category_tree_model->appendRow(item);
+    category_tree->setCurrentIndex(item->index());
+    categoryTreeSelected(item->index());
+    return name;
+}
+
+void MainWindow::removeQueue() {
+    if (!warningAccepted(QStringLiteral("MainWindow/remove-queue-warning"),
+                         translated("<b><center>This operation will remove                     "
+                                    "all download items in this queue<br>from ") +
+                             QStringLiteral("\"All Downloads\"") +
+                             translated(" list!</center></b>")))
+        return;
+    const QString category = current_category_tree_index.data().toString();
+    if (category == kScheduledDownloads) {
+        QMessageBox::warning(this, translated("Error!"),
+                             translated("<b>Sorry! You can't remove default queue!</b>"));
+        return;
+    }
+    if (closing.load() || queueRunning(category))
+        return;
+    if (category == kAllDownloads || category == kSingleDownloads) {
+        showAllDownloads();
+        return;
+    }
+    removeQueueAction->setEnabled(false);
+    // Its downloads' passwords leave the credential store, one call each.
+    startWorker([this, category] {
+        if (closing.load())
+            return;
+        marrowvale_db->deleteCategory(category);
+        QMetaObject::invokeMethod(this, [this, category] {
+            const QList<QStandardItem *> items = category_tree_model->findItems(category);
+            if (!items.isEmpty()) {
+                // The shown category keeps its index; a removed one is shown no more,
+                // so nothing is stored into it.
+                const QPersistentModelIndex shown(current_category_tree_index);
+                category_tree_model->removeRow(items.first()->row());
+                current_category_tree_index = shown;
+            }
+            showAllDownloads();
+        });
+    });
+}
+
+void MainWindow::showAllDownloads() {
+    if (closing.load())
+        return;
+    const QModelIndex all = category_tree_model->index(0, 0);
+    category_tree->setCurrentIndex(all);
+    categoryTreeSelected(all);
 }
 
 // --- The panel ------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Queues with the real engine, the loopback server and a real main database:
 // the order of work, retries, start and end times on a steered clock, the
-// speed limit, stopping and closing.
+// speed limit, stopping and closing; and creating and removing queues.
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "db_fixtures.h"
@@ -22,6 +22,8 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -33,6 +35,8 @@
 
 namespace {
 
+const QString kAll = QStringLiteral("All Downloads");
+const QString kSingle = QStringLiteral("Single Downloads");
 const QString kScheduled = QStringLiteral("Scheduled Downloads");
 const QString kNight = QStringLiteral("Night queue");
 
@@ -89,6 +93,9 @@ QDateTime at(int hour, int minute, int second) {
 
 class TestMainWindowQueue : public QObject, protected WindowFixture::WindowTest {
     Q_OBJECT
+
+    std::unique_ptr<QTimer> m_firstAnswer;
+    std::unique_ptr<QTimer> m_secondAnswer;
 
     // A file of size bytes at path, at bytesPerSecond (0: as fast as possible).
     void serve(const QByteArray &path, qint64 size, qint64 bytesPerSecond = 0) {
@@ -201,6 +208,22 @@ class TestMainWindowQueue : public QObject, protected WindowFixture::WindowTest 
         m_window->end_time_qDateTimeEdit->setTime(end);
     }
 
+    // Answers the first modal window with first and the one after it with second.
+    void answerModals(const std::function<void(QWidget *)> &first,
+                      const std::function<void(QWidget *)> &second = {}) {
+        m_firstAnswer = WindowFixture::answerModal([this, first, second](QWidget *modal) {
+            if (second)
+                m_secondAnswer = WindowFixture::answerModal(second);
+            first(modal);
+        });
+    }
+
+    static void clickButton(QWidget *modal, QMessageBox::StandardButton which) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        box->button(which)->click();
+    }
+
 private slots:
     void initTestCase() { WindowFixture::makeProgramFolders(); }
 
@@ -209,7 +232,11 @@ private slots:
         m_server.clearRequests();
     }
 
-    void cleanup() { endCase(); }
+    void cleanup() {
+        m_firstAnswer.reset();
+        m_secondAnswer.reset();
+        endCase();
+    }
 
     void queueDownloadsOneAtATime_data() {
         QTest::addColumn<bool>("bottomFirst");
@@ -477,6 +504,116 @@ private slots:
                      ->value(QStringLiteral("status"))
                      .toString(),
                  QStringLiteral("stopped"));
+    }
+
+    void createAndRemoveQueues_data() {
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("dontShow");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QString>("shown");
+
+        const QStringList before{kAll, kSingle, kScheduled, kNight};
+        const QStringList removed{kAll, kSingle, kScheduled};
+        const QString none;
+        QTest::newRow("an empty name creates nothing")
+            << true << "" << true << 0 << false << none << before << kAll;
+        QTest::newRow("\"Single Downloads\" is no queue")
+            << true << kSingle << true << 0 << false << none << before << kAll;
+        QTest::newRow("an existing name is refused")
+            << true << kScheduled << true << 0 << false
+            << "<b>\"Scheduled Downloads</b>\" already exists!" << before << kAll;
+        QTest::newRow("a new name is a new queue, shown")
+            << true << "Morning queue" << true << 0 << false << none
+            << before + QStringList{QStringLiteral("Morning queue")} << "Morning queue";
+        QTest::newRow("the default queue stays")
+            << false << kScheduled << true << int(QMessageBox::Yes) << false
+            << "<b>Sorry! You can't remove default queue!</b>" << before << kScheduled;
+        QTest::newRow("a queue goes with its downloads")
+            << false << kNight << true << int(QMessageBox::Yes) << false << none << removed << kAll;
+        QTest::newRow("no keeps it, and the box is not shown again")
+            << false << kNight << true << int(QMessageBox::No) << true << none << before << kNight;
+        QTest::newRow("without the warning")
+            << false << kNight << false << 0 << false << none << removed << kAll;
+    }
+
+    void createAndRemoveQueues() {
+        QFETCH(bool, create);
+        QFETCH(QString, name);
+        QFETCH(bool, warning);
+        QFETCH(int, answer);
+        QFETCH(bool, dontShow);
+        QFETCH(QString, error);
+        QFETCH(QStringList, categories);
+        QFETCH(QString, shown);
+        storeQueue(kNight, {{"/night.bin"}});
+        m_store.setValue(QStringLiteral("MainWindow/remove-queue-warning"),
+                         warning ? QStringLiteral("yes") : QStringLiteral("no"));
+        m_store.sync();
+        openReadyWindow();
+
+        QString errorShown;
+        const auto readError = [&errorShown](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Error!"));
+            errorShown = box->text();
+            box->accept();
+        };
+        if (create) {
+            answerModals(
+                [name](QWidget *modal) {
+                    auto *dialog = qobject_cast<QInputDialog *>(modal);
+                    QVERIFY(dialog);
+                    QCOMPARE(dialog->windowTitle(), QStringLiteral("Queue"));
+                    QCOMPARE(dialog->labelText(), QStringLiteral("Enter queue name:"));
+                    QCOMPARE(dialog->textValue(), QStringLiteral("queue"));
+                    dialog->setTextValue(name);
+                    dialog->accept();
+                },
+                readError);
+            const std::optional<QString> created = m_window->createQueue(false);
+            QCOMPARE(created.value_or(QString()), shown == name ? name : QString());
+        } else {
+            show(name);
+            const auto answerWarning = [answer, dontShow](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                QVERIFY(box->text().startsWith(
+                    QStringLiteral("<b><center>This operation will remove ")));
+                box->checkBox()->setChecked(dontShow);
+                clickButton(box, QMessageBox::StandardButton(answer));
+            };
+            if (warning)
+                answerModals(answerWarning, readError);
+            else if (!error.isEmpty())
+                answerModals(readError);
+            m_window->removeQueue();
+        }
+        QTRY_COMPARE(shownCategory(), shown);
+        QTRY_COMPARE(m_window->marrowvale_db->categoriesList(), categories);
+        QCOMPARE(errorShown, error);
+        QStringList tree;
+        for (int row = 0; row < m_window->category_tree_model->rowCount(); ++row)
+            tree.append(m_window->category_tree_model->item(row)->text());
+        QCOMPARE(tree, categories);
+        const bool nightGone = !categories.contains(kNight);
+        QCOMPARE(!m_window->marrowvale_db->searchGidInDownloadTable(gidOf({"/night.bin"})),
+                 nightGone);
+        if (!create)
+            QCOMPARE(m_store.value(QStringLiteral("MainWindow/remove-queue-warning")).toString(),
+                     warning && !dontShow ? QStringLiteral("yes") : QStringLiteral("no"));
+        if (create && shown == name) {
+            QStandardItem *item =
+                m_window->category_tree_model->item(m_window->category_tree_model->rowCount() - 1);
+            QVERIFY(item->font().bold());
+            QVERIFY(!item->isEditable());
+            QCOMPARE(m_window->marrowvale_db->searchCategoryInCategoryTable(name).value(),
+                     DbRecord(newCategoryRecord(name)));
+        }
     }
 };
 
