@@ -277,20 +277,11 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::showQueuePanelOptions() {}
-void MainWindow::afterFrame(bool) {}
-void MainWindow::limitFrame(bool) {}
-void MainWindow::limitPushButtonPressed() {}
-void MainWindow::limitComboBoxChanged() {}
 void MainWindow::afterPushButtonPressed() {}
 void MainWindow::muxingPushButtonPressed() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
 void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
-void MainWindow::createQueue() {}
-void MainWindow::removeQueue() {}
-void MainWindow::startQueue() {}
-void MainWindow::stopQueue() {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}

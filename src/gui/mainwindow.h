@@ -32,6 +32,7 @@ class MainWindow;
 class MarrowvaleDB;
 class PluginsDB;
 class QSystemTrayIcon;
+class Queue;
 class TempDB;
 
 // --- Worker threads of the main window -------------------------------------
@@ -371,6 +372,11 @@ public:
     bool sleepUntilNextPass(int ms);
     /// Polls every intervalMs until the engine is ready; false when closing began first.
     bool waitForEngine(int intervalMs);
+    /// Sleeps up to ms or until woken with done() true; false as soon as
+    /// closing has begun. done() runs under the sleepers' lock.
+    bool sleepUntil(const std::function<bool()> &done, int ms);
+    /// Wakes the sleepers of sleepUntil to look at their conditions again.
+    void wakeSleepers();
 
     /// Ends the process at the end of closeAction; tests replace it.
     std::function<void(int exitCode)> endProcess;
@@ -401,10 +407,21 @@ public:
     /// child shows filename, keeping the tick of the cell it replaces.
     void queueSpiderCallBack(const QString &filename, QWidget *child, int row_number);
 
-    /// Loads the queue panel from the record of category.
+    // Queues.
+    /// Loads the queue panel from the record of category and, while it
+    /// runs, from its queue.
     void queuePanelWidget(const QString &category);
     /// Stores the queue panel into the record of the category shown.
     void storeQueuePanel();
+    /// Asks for a name and creates a queue; its name, or no value when
+    /// nothing was created. The argument is ignored, as the actions' is.
+    std::optional<QString> createQueue(bool);
+    /// The latest queue started for category, running or not.
+    QPointer<Queue> queueOf(const QString &category);
+    /// The registered driver of the pair whose video gid is given.
+    QPointer<QThread> videoFinderDriver(const QString &videoGid);
+    /// Starts the video finder's driver for a stored pair.
+    void startVideoFinder(const QVariantMap &video_finder_dictionary);
 
     /// Gives the actions the icons of an icon theme.
     void changeIcon(const QString &icons);
@@ -501,6 +518,8 @@ public slots:
     void removeQueue() override;
     void startQueue() override;
     void stopQueue() override;
+    /// A queue has ended: the toolbar and panel follow when it is shown.
+    void refreshQueueView(const QString &category);
 
     // Sorting, tray, closing and window options.
     void sortByName() override;
@@ -585,10 +604,8 @@ private:
     /// an ordinary download.
     QStringList videoFinderPairOf(const QString &gid) const;
     void fillVideoFinderStrip(int row, const QString &gid);
-    /// The registered driver of the pair whose video gid is given.
-    QPointer<QThread> videoFinderDriver(const QString &videoGid);
-    /// Starts the video finder's driver for a stored pair.
-    void startVideoFinder(const QVariantMap &video_finder_dictionary);
+    /// Selects "All Downloads" and switches the view to it.
+    void showAllDownloads();
     /// Whether the queue of category is running.
     bool queueRunning(const QString &category);
     /// Tells every running queue to stop.
@@ -605,6 +622,9 @@ private:
     /// The gids that the selected rows let a removal or deletion take; the
     /// other rows are refused with a notification.
     QStringList gidsToDrop(const char *queueRunningText, const char *unfinishedText);
+    /// Whether the user goes on past a warning box of text with a "don't
+    /// show this message again" box; true at once once warningKey is "no".
+    bool warningAccepted(const QString &warningKey, const QString &text);
     /// Removes the selected rows' downloads from the list, and with
     /// deleteFiles their finished files from the disk.
     void dropSelected(bool deleteFiles);

@@ -9,6 +9,7 @@
 #include "oscommands.h"
 #include "progress.h"
 #include "properties.h"
+#include "queue.h"
 #include "settings.h"
 #include "window_setup.h"
 
@@ -400,19 +401,21 @@ void MainWindow::stopButtonPressed() {
 }
 
 bool MainWindow::queueRunning(const QString &category) {
-    // Until the queue engine gives its queues their own start flag, a queue
-    // runs while its thread runs and has not been asked to stop.
-    QMutexLocker locker(&mutex);
-    const QPointer<QThread> queue = queue_list_dict.value(category);
-    return queue && queue->isRunning() && !queue->isInterruptionRequested();
+    const QPointer<Queue> queue = queueOf(category);
+    return queue && queue->start.load();
 }
 
 void MainWindow::stopQueues() {
-    QMutexLocker locker(&mutex);
-    for (const QPointer<QThread> &queue : qAsConst(queue_list_dict)) {
-        if (queue)
-            queue->requestInterruption();
+    {
+        QMutexLocker locker(&mutex);
+        for (const QPointer<QThread> &thread : qAsConst(queue_list_dict)) {
+            if (auto *queue = qobject_cast<Queue *>(thread.data())) {
+                queue->start.store(false);
+                queue->stop.store(true);
+            }
+        }
     }
+    wakeSleepers();
 }
 
 void MainWindow::stopAllDownloads() {
@@ -663,28 +666,31 @@ void MainWindow::removeSelected2() {
     dropSelected(false);
 }
 
-void MainWindow::deleteSelected() {
-    const QString warningKey = QStringLiteral("MainWindow/delete-warning");
-    if (marrowvale_setting->value(warningKey, QStringLiteral("yes")).toString() ==
-        QLatin1String("yes")) {
-        QMessageBox box(this);
-        box.setIcon(QMessageBox::Warning);
-        box.setText(
-            translated("<b><center>This operation will delete                     "
-                       "downloaded files from your hard disk<br>PERMANENTLY!</center></b>"));
-        box.setInformativeText(translated("<center>Do you want to continue?</center>"));
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        auto *dontShow = new QCheckBox(QStringLiteral("don't show this message again"), &box);
-        box.setCheckBox(dontShow);
-        const int answer = box.exec();
-        if (dontShow->isChecked()) {
-            marrowvale_setting->setValue(warningKey, QStringLiteral("no"));
-            Settings::sync(*marrowvale_setting);
-        }
-        if (answer != QMessageBox::Yes)
-            return;
+bool MainWindow::warningAccepted(const QString &warningKey, const QString &text) {
+    if (marrowvale_setting->value(warningKey, QStringLiteral("yes")).toString() !=
+        QLatin1String("yes"))
+        return true;
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    box.setInformativeText(translated("<center>Do you want to continue?</center>"));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    auto *dontShow = new QCheckBox(QStringLiteral("don't show this message again"), &box);
+    box.setCheckBox(dontShow);
+    const int answer = box.exec();
+    if (dontShow->isChecked()) {
+        marrowvale_setting->setValue(warningKey, QStringLiteral("no"));
+        Settings::sync(*marrowvale_setting);
     }
-    holdTableThen([this] { deleteSelected2(); });
+    return answer == QMessageBox::Yes;
+}
+
+void MainWindow::deleteSelected() {
+    if (warningAccepted(
+            QStringLiteral("MainWindow/delete-warning"),
+            translated("<b><center>This operation will delete                     "
+                       "downloaded files from your hard disk<br>PERMANENTLY!</center></b>")))
+        holdTableThen([this] { deleteSelected2(); });
 }
 
 void MainWindow::deleteSelected2() {

@@ -6,6 +6,7 @@
 #include "guitestmain.h"
 #include "httptestserver.h"
 #include "mainwindow.h"
+#include "queue.h"
 #include "stubs.h"
 #include "useful_tools.h"
 #include "window_fixture.h"
@@ -61,16 +62,6 @@ QStringList names(std::initializer_list<const char *> list) {
         texts.append(QLatin1String(text));
     return texts;
 }
-
-// Stands for a queue or a video-finder driver at work; a failed check must
-// not leave it running.
-class Worker : public QThread {
-public:
-    ~Worker() override {
-        quit();
-        wait();
-    }
-};
 
 QMenu *submenu(const QMenu *menu, const QString &title) {
     for (const QAction *action : menu->actions()) {
@@ -306,8 +297,8 @@ private slots:
         }
         show(kScheduled);
         m_window->reverse_checkBox->setChecked(false);
-        Worker queue;
-        queue.start();
+        // A queue runs from its creation until it is stopped or ends.
+        Queue queue(kNight, std::nullopt, std::nullopt, false, m_window.get());
         m_window->queue_list_dict.insert(kNight, &queue);
         show(kNight);
         QVERIFY(!m_window->start_end_frame->isVisibleTo(m_window.get()));
@@ -407,11 +398,9 @@ private slots:
         QFETCH(QStringList, queueActionsEnabled);
         QFETCH(bool, panel);
         openReadyWindow();
-        Worker queue;
-        if (running) {
-            queue.start();
+        Queue queue(category, std::nullopt, std::nullopt, false, m_window.get());
+        if (running)
             m_window->queue_list_dict.insert(category, &queue);
-        }
         if (category != kAll)
             show(category);
         if (several) {
@@ -516,15 +505,13 @@ private slots:
                                               ->value(QStringLiteral("category"))
                                               .toString());
         }
-        Worker queue;
+        Queue queue(runningQueue, std::nullopt, std::nullopt, false, m_window.get());
         // A driver tells whether it works by its "active" property.
         QThread driver;
         driver.setProperty("active",
                            pairDriverWorks ? QStringLiteral("yes") : QStringLiteral("no"));
-        if (!runningQueue.isEmpty()) {
-            queue.start();
+        if (!runningQueue.isEmpty())
             m_window->queue_list_dict.insert(runningQueue, &queue);
-        }
         if (pair) {
             m_window->all_video_finder_gid_list = QStringList{gid(1), gid(3)};
             m_window->all_video_finder_video_gid_list = QStringList{gid(1)};

@@ -6,6 +6,7 @@
 #include "guitestmain.h"
 #include "httptestserver.h"
 #include "mainwindow.h"
+#include "queue.h"
 #include "stubs.h"
 #include "testhome.h"
 #include "useful_tools.h"
@@ -354,12 +355,8 @@ private slots:
         writeFile(finished);
         writeFile(outside);
         // The queue of gid 4 runs until it is told to stop.
-        QThread *queue = QThread::create([] {
-            while (!QThread::currentThread()->isInterruptionRequested())
-                QThread::msleep(20);
-        });
-        queue->start();
-        m_window->queue_list_dict.insert(kQueue, queue);
+        Queue queue(kQueue, std::nullopt, std::nullopt, false, m_window.get());
+        m_window->queue_list_dict.insert(kQueue, &queue);
         waitForEngine();
 
         select({gid(1), gid(2), gid(3), gid(4), gid(5)});
@@ -390,12 +387,11 @@ private slots:
 
         // Stop all tells the queue to stop; then its download may go.
         m_window->stopAllDownloads();
-        QVERIFY(queue->wait(5000));
+        QVERIFY(queue.stop.load());
         select({gid(4)});
         m_window->removeSelectedAction->trigger();
         QTRY_COMPARE(m_window->download_table->rowCount(), 1);
         QVERIFY(!QFile::exists(tempFolder() + QStringLiteral("/queued.bin.aria2")));
-        delete queue;
     }
 
     // The warning's "don't show" box with No: nothing is deleted, and the
