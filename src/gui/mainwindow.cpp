@@ -277,7 +277,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::afterPushButtonPressed() {}
 void MainWindow::muxingPushButtonPressed() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}

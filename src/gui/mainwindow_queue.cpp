@@ -295,3 +295,22 @@ void MainWindow::afterFrame(bool) {
         temp_db->updateQueueTable({{QStringLiteral("category"), category},
                                    {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
 }
+
+void MainWindow::afterPushButtonPressed() {
+    after_pushButton->setEnabled(false);
+    const QString category = current_category_tree_index.data().toString();
+    const QPointer<Queue> queue = queueOf(category);
+    if (!queue || !queue->start.load())
+        return;
+    // A cancelled password request withdraws the choice.
+    if (!armShutdown({QString(), category}, this)) {
+        after_checkBox->setChecked(false);
+        return;
+    }
+    queue->after.store(true);
+    // The queue may have ended while the password was asked for: nothing
+    // will end the wait then, so it is withdrawn.
+    if (!queue->start.load() && queue->after.exchange(false))
+        temp_db->updateQueueTable({{QStringLiteral("category"), category},
+                                   {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
+}

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "queue.h"
 #include "stubs.h"
+#include "testhome.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 #include <atomic>
@@ -292,8 +294,9 @@ private slots:
     }
 
     // Only the first download waits for the start time; the end time stops
-    // the queue and, with the shutdown asked, the engine ends and the row
-    // says "shutdown".
+    // the queue and, with the shutdown armed in the panel as a user arms it,
+    // the engine ends, the row says "shutdown" and about 20 s later the
+    // system is switched off (the stub sudo, with the password on its input).
     void endTimeEndsTheQueue() {
         QFETCH(QList<int>, wait);
         QFETCH(bool, secondStarts);
@@ -324,7 +327,20 @@ private slots:
         SteeredClock clock(at(10, 0, 57));
         setTimes(QTime(10, 1), QTime(10, 2));
         startShownQueue();
-        m_window->queueOf(kNight)->after.store(true);
+        const QString password = QStringLiteral("queue's end");
+        m_stubs->requireSudoPassword(password);
+        QVERIFY(QStandardPaths::findExecutable(QStringLiteral("sudo"))
+                    .startsWith(StubPrograms::folder()));
+        QTest::mouseClick(m_window->after_checkBox, Qt::LeftButton);
+        answerModals([password](QWidget *modal) {
+            auto *request = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(request);
+            request->setTextValue(password);
+            request->accept();
+        });
+        QTest::mouseClick(m_window->after_pushButton, Qt::LeftButton);
+        QVERIFY(m_window->queueOf(kNight)->after.load());
+        QTRY_COMPARE(shutdownRow(kNight), QStringLiteral("wait"));
 
         QTRY_VERIFY(clock.now() >= at(10, 0, 59).addMSecs(500));
         QVERIFY(requested().isEmpty());
@@ -352,6 +368,12 @@ private slots:
         QCOMPARE(requested().contains("/second.bin"), secondStarts);
         QVERIFY(!requested().contains("/third.bin"));
         QVERIFY(!m_window->queueOf(kNight)->start.load());
+        const QStringList poweroff{QStringLiteral("sudo"), QStringLiteral("-S"),
+                                   QStringLiteral("poweroff")};
+        QTRY_VERIFY_WITH_TIMEOUT(m_stubs->calls().contains(poweroff), 30000);
+        QTRY_VERIFY(m_stubs->calls().contains(
+            QStringList{QStringLiteral("sudo:password"), QStringLiteral("right")}));
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), password.toUtf8()));
     }
 
     void queueWaitStartTime_data() {
