@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -188,8 +189,11 @@ void ProgressWindow::afterComboBoxChanged() {
 void ProgressWindow::afterPushButtonPressed() {
     // Enabled again only by another action, so a window arms at most once.
     after_pushButton->setEnabled(false);
+    // The download may end, and this window go, while the password is asked for.
+    const QPointer<ProgressWindow> self(this);
+    const bool armed = m_window->armShutdown({gid, QString()}, this);
     // A cancelled password request withdraws the choice (unticking writes "canceled").
-    if (!m_window->armShutdown({gid, QString()}, this))
+    if (!armed && self)
         after_checkBox->setChecked(false);
 }
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -335,10 +336,17 @@ private slots:
         window->after_checkBox->setChecked(true);
         QVERIFY(window->after_frame->isEnabled());
         QVERIFY(window->after_pushButton->isEnabled());
+        // The stub sudo takes any password.
+        const auto answering = WindowFixture::answerModal([](QWidget *modal) {
+            auto *request = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(request);
+            request->setTextValue(QStringLiteral("secret"));
+            request->accept();
+        });
         window->after_pushButton->click();
         QVERIFY(!window->after_pushButton->isEnabled());
-        QVERIFY(m_window->temp_db->updateSingleTable(
-            {{QStringLiteral("gid"), id}, {QStringLiteral("shutdown"), QStringLiteral("wait")}}));
+        QVERIFY(window->after_checkBox->isChecked());
+        QTRY_COMPARE(shutdownMark(id), QStringLiteral("wait"));
         window->after_checkBox->setChecked(false);
         QVERIFY(!window->after_frame->isEnabled());
         QCOMPARE(shutdownMark(id), QStringLiteral("canceled"));
@@ -363,6 +371,32 @@ private slots:
         QVERIFY(!notifiedTitleStarting(QStringLiteral("Marrowvale is shutting down")));
         // The engine was not asked to shut down either.
         QVERIFY(aria2Version().type() == QVariant::Map);
+    }
+
+    // The download ends while the password is asked for: the window goes,
+    // its request with it, and nothing is armed or touched afterwards.
+    void downloadEndingDuringThePasswordRequest() {
+        const QString id = gid(1);
+        QPointer<ProgressWindow> window = openRunningDownload(id);
+        QVERIFY(window);
+        window->after_checkBox->setChecked(true);
+        bool asked = false;
+        const auto ending = WindowFixture::answerModal([&](QWidget *modal) {
+            asked = qobject_cast<QInputDialog *>(modal) != nullptr;
+            QPointer<QWidget> request(modal);
+            aria2Call(QStringLiteral("aria2.remove"), {id});
+            QVERIFY(QTest::qWaitFor([&window] { return window.isNull(); }, 20000));
+            QVERIFY(request.isNull());
+        });
+        window->after_pushButton->click();
+        QVERIFY(asked);
+        QVERIFY(window.isNull());
+        QVERIFY(!m_window->progress_window_list_dict.contains(id));
+        QCOMPARE(shutdownMark(id), QString());
+        QCOMPARE(m_stubs->calls().count(QStringList{QStringLiteral("sudo"), QStringLiteral("-k"),
+                                                    QStringLiteral("-S"), QStringLiteral("echo"),
+                                                    QStringLiteral("hello")}),
+                 0);
     }
 
     // A download stored with a limit runs with it; the window opens showing
