@@ -23,13 +23,6 @@ const QString kPassword = QStringLiteral("c0rrect horse");
 const QString kGid = QStringLiteral("00000000000000a1");
 const QString kQueue = QStringLiteral("Night queue");
 
-QStringList words(std::initializer_list<const char *> list) {
-    QStringList texts;
-    for (const char *text : list)
-        texts.append(QLatin1String(text));
-    return texts;
-}
-
 } // namespace
 
 class TestShutdown : public QObject {
@@ -70,15 +63,18 @@ private slots:
         QTest::addColumn<QString>("os");
         QTest::addColumn<QStringList>("command");
         QTest::addColumn<bool>("needsPassword");
-        QTest::newRow("Linux") << QStringLiteral("Linux") << words({"sudo", "-S", "poweroff"})
+        QTest::newRow("Linux") << QStringLiteral("Linux")
+                               << StubPrograms::call({"sudo", "-S", "poweroff"}) << true;
+        QTest::newRow("macOS") << "Darwin"
+                               << StubPrograms::call({"sudo", "-S", "shutdown", "-h", "now"})
                                << true;
-        QTest::newRow("macOS") << "Darwin" << words({"sudo", "-S", "shutdown", "-h", "now"})
-                               << true;
-        QTest::newRow("FreeBSD") << "FreeBSD" << words({"sudo", "-S", "shutdown", "-p", "now"})
+        QTest::newRow("FreeBSD") << "FreeBSD"
+                                 << StubPrograms::call({"sudo", "-S", "shutdown", "-p", "now"})
                                  << true;
-        QTest::newRow("OpenBSD") << "OpenBSD" << words({"sudo", "-S", "shutdown", "-p", "now"})
+        QTest::newRow("OpenBSD") << "OpenBSD"
+                                 << StubPrograms::call({"sudo", "-S", "shutdown", "-p", "now"})
                                  << true;
-        QTest::newRow("Windows") << "Windows" << words({"shutdown", "-S"}) << false;
+        QTest::newRow("Windows") << "Windows" << StubPrograms::call({"shutdown", "-S"}) << false;
     }
     void commandsPerSystem() {
         QFETCH(QString, os);
@@ -94,10 +90,11 @@ private slots:
     void passwordTest() {
         QVERIFY(!administratorPasswordAccepted(QStringLiteral("wrong one")));
         QVERIFY(administratorPasswordAccepted(kPassword));
-        QCOMPARE(m_stubs->calls(), (QList<QStringList>{words({"sudo", "-k", "-S", "echo", "hello"}),
-                                                       words({"sudo:password", "wrong"}),
-                                                       words({"sudo", "-k", "-S", "echo", "hello"}),
-                                                       words({"sudo:password", "right"})}));
+        QCOMPARE(m_stubs->calls(),
+                 (QList<QStringList>{StubPrograms::call({"sudo", "-k", "-S", "echo", "hello"}),
+                                     StubPrograms::call({"sudo:password", "wrong"}),
+                                     StubPrograms::call({"sudo", "-k", "-S", "echo", "hello"}),
+                                     StubPrograms::call({"sudo:password", "right"})}));
     }
 
     // The request decides: armed, then ended ("shutdown"), canceled, or
@@ -108,15 +105,17 @@ private slots:
         QTest::addColumn<QString>("decision");
         QTest::addColumn<bool>("closing");
         QTest::addColumn<QList<QStringList>>("calls");
-        const QList<QStringList> poweroff{words({"sudo", "-S", "poweroff"}),
-                                          words({"sudo:password", "right"})};
+        const QList<QStringList> poweroff{StubPrograms::call({"sudo", "-S", "poweroff"}),
+                                          StubPrograms::call({"sudo:password", "right"})};
         QTest::newRow("download ended") << "Linux" << false << "shutdown" << false << poweroff;
         QTest::newRow("queue ended") << "Linux" << true << "shutdown" << false << poweroff;
         QTest::newRow("macOS") << "Darwin" << false << "shutdown" << false
-                               << QList<QStringList>{words({"sudo", "-S", "shutdown", "-h", "now"}),
-                                                     words({"sudo:password", "right"})};
-        QTest::newRow("Windows, no password") << "Windows" << false << "shutdown" << false
-                                              << QList<QStringList>{words({"shutdown", "-S"})};
+                               << QList<QStringList>{
+                                      StubPrograms::call({"sudo", "-S", "shutdown", "-h", "now"}),
+                                      StubPrograms::call({"sudo:password", "right"})};
+        QTest::newRow("Windows, no password")
+            << "Windows" << false << "shutdown" << false
+            << QList<QStringList>{StubPrograms::call({"shutdown", "-S"})};
         QTest::newRow("withdrawn")
             << "Linux" << false << "canceled" << false << QList<QStringList>{};
         QTest::newRow("program closes during the 20 s")

@@ -393,10 +393,8 @@ private slots:
         QVERIFY(window.isNull());
         QVERIFY(!m_window->progress_window_list_dict.contains(id));
         QCOMPARE(shutdownMark(id), QString());
-        QCOMPARE(m_stubs->calls().count(QStringList{QStringLiteral("sudo"), QStringLiteral("-k"),
-                                                    QStringLiteral("-S"), QStringLiteral("echo"),
-                                                    QStringLiteral("hello")}),
-                 0);
+        QVERIFY(
+            !m_stubs->calls().contains(StubPrograms::call({"sudo", "-k", "-S", "echo", "hello"})));
     }
 
     // A download stored with a limit runs with it; the window opens showing

@@ -23,13 +23,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("c0rrect horse");
 
-QStringList words(std::initializer_list<const char *> list) {
-    QStringList texts;
-    for (const char *text : list)
-        texts.append(QLatin1String(text));
-    return texts;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<std::optional<QString>>)
@@ -118,8 +111,8 @@ private slots:
             m_window->withdrawShutdown(gid);
             QTest::qWait(5500);
         }
-        QVERIFY(!m_stubs->calls().contains(words({"sudo", "-S", "poweroff"})));
-        QCOMPARE(m_stubs->calls().count(words({"sudo", "-k", "-S", "echo", "hello"})),
+        QVERIFY(!m_stubs->calls().contains(StubPrograms::call({"sudo", "-S", "poweroff"})));
+        QCOMPARE(m_stubs->calls().count(StubPrograms::call({"sudo", "-k", "-S", "echo", "hello"})),
                  answers.count(std::nullopt) == 0 ? answers.size() : answers.size() - 1);
     }
 
@@ -183,7 +176,7 @@ private slots:
                     return true;
             return false;
         };
-        const auto poweroff = words({"sudo", "-S", "poweroff"});
+        const auto poweroff = StubPrograms::call({"sudo", "-S", "poweroff"});
         if (shutsDown) {
             QTRY_VERIFY(notified());
             QCOMPARE(singleRequest(gid), QStringLiteral("shutdown"));
@@ -193,8 +186,8 @@ private slots:
                 const int at = calls.indexOf(poweroff);
                 return at >= 0 && at + 1 < calls.size() ? calls.at(at + 1) : QStringList();
             };
-            QTRY_COMPARE_WITH_TIMEOUT(passwordAfterPoweroff(), words({"sudo:password", "right"}),
-                                      30000);
+            QTRY_COMPARE_WITH_TIMEOUT(passwordAfterPoweroff(),
+                                      StubPrograms::call({"sudo:password", "right"}), 30000);
         } else {
             // The waiting thread sees the withdrawal at its next 5 s poll.
             QTest::qWait(6000);

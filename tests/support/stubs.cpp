@@ -88,6 +88,13 @@ void StubPrograms::recordStandardInput(bool on) {
         qunsetenv("MARROWVALE_STUB_STDIN");
 }
 
+QStringList StubPrograms::call(std::initializer_list<const char *> words) {
+    QStringList texts;
+    for (const char *word : words)
+        texts.append(QLatin1String(word));
+    return texts;
+}
+
 void StubPrograms::requireSudoPassword(const QString &password) {
     qputenv("MARROWVALE_STUB_PASSWORD_SHA256",
             QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 /// Puts the recording stubs (notify-send, paplay, xdg-open, xdg-mime, the file
 /// managers, sudo, poweroff, shutdown, ...) first on PATH for this process and
 /// its children, and reads back how they were called.
@@ -17,6 +19,8 @@ public:
     StubPrograms &operator=(const StubPrograms &) = delete;
 
     static QString folder();
+    /// A call as calls() lists it, from plain words.
+    static QStringList call(std::initializer_list<const char *> words);
 
     /// Each call as [program, arguments...]; standard input, when recorded,
     /// is a call named "<program>:stdin" with the text as its one argument.
