@@ -3,6 +3,7 @@
 
 #include "customized_widgets.h"
 #include "data_base.h"
+#include "inspection_queue.h"
 #include "logger.h"
 #include "settings.h"
 #include "useful_tools.h"
@@ -63,6 +64,14 @@ bool mediaExtractorInstalled() {
 MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidget *parent)
     : MainWindow_Ui(marrowvale_setting, parent)
     , extractor_is_installed(extractorInstalledAtLoad())
+    , inspection_queue(new InspectionQueue(
+          [this](QThread *worker) {
+              if (closing.load())
+                  return false;
+              registerThread(worker);
+              return true;
+          },
+          this))
     , system_tray_icon(
           new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("marrowvale-tray"),
                                                QIcon(QStringLiteral(":/marrowvale-tray.svg"))),

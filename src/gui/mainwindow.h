@@ -28,6 +28,7 @@
 
 class AddLinkWindow;
 class AfterDownloadWindow;
+class InspectionQueue;
 class MainWindow;
 class MarrowvaleDB;
 class PluginsDB;
@@ -326,6 +327,9 @@ public:
     /// workers and then closes the databases.
     void runOffWindowThread(QObject *context, const std::function<void()> &work,
                             const std::function<void()> &answer = {});
+    /// Link inspections (the list dialogs' and those of new downloads), a
+    /// few at a time; nothing starts once closing has begun.
+    InspectionQueue *inspection_queue;
 
     // Windows opened, by kind.
     QList<QPointer<QWidget>> addlinkwindows_list;

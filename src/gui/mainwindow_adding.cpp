@@ -5,6 +5,7 @@
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "download.h"
+#include "inspection_queue.h"
 #include "logger.h"
 #include "settings.h"
 #include "spider.h"
@@ -162,12 +163,11 @@ void MainWindow::showNewDownloads(const QString &category, const QList<QVariantM
 }
 
 void MainWindow::startSpiderThread(const QVariantMap &add_link_dictionary) {
-    if (closing.load())
-        return;
-    auto *worker = new SpiderThread(add_link_dictionary, this);
-    connect(worker, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate);
-    registerThread(worker);
-    worker->start();
+    inspection_queue->add(this, [this, add_link_dictionary] {
+        auto *worker = new SpiderThread(add_link_dictionary, this);
+        connect(worker, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate);
+        return worker;
+    });
 }
 
 void MainWindow::spiderUpdate(const QVariantMap &record) {
