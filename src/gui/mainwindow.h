@@ -14,6 +14,7 @@
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QVariantMap>
 
@@ -247,6 +248,8 @@ QVariantMap newDownloadRecord(const QVariantMap &add_link_dictionary, const QStr
 /// budget of them) and the rest, each in their order.
 std::pair<QList<QVariantMap>, QList<QVariantMap>>
 splitVideoPageLinks(const QList<QVariantMap> &links, int budget);
+/// A random 64-bit number for a new gid.
+quint64 drawGid();
 /// The first draw that is a gid (2^60 to 2^64 - 1, as 16 lowercase hex
 /// digits) and not taken; smaller draws are dropped, which keeps it uniform.
 QString uniqueGid(const std::function<quint64()> &draw,
@@ -394,6 +397,8 @@ public:
 
     /// A new random gid, unique among those of "All Downloads".
     QString gidGenerator();
+    /// The gids of every stored download, read once.
+    QSet<QString> storedGids();
     /// Receives a new download from the add-link dialog: stores it, shows it
     /// and starts it unless it waits (download_later, or a queue's category).
     void callBack(const QVariantMap &add_link_dictionary, bool download_later,

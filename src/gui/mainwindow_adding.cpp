@@ -28,6 +28,7 @@
 namespace {
 
 const QString kSingleDownloads = QStringLiteral("Single Downloads");
+const QString kAllDownloads = QStringLiteral("All Downloads");
 
 QString translated(const char *text) {
     return QCoreApplication::translate("mainwindow_src_ui_tr", text);
@@ -89,14 +90,20 @@ DbRecord newDownloadRecord(const DbRecord &add_link_dictionary, const QString &s
     return download;
 }
 
+quint64 drawGid() {
+    return QRandomGenerator::system()->generate64();
+}
+
+QSet<QString> MainWindow::storedGids() {
+    const std::optional<DbRecord> all = marrowvale_db->searchCategoryInCategoryTable(kAllDownloads);
+    const QStringList gids =
+        all ? all->value(QStringLiteral("gid_list")).toStringList() : QStringList();
+    return QSet<QString>(gids.cbegin(), gids.cend());
+}
+
 QString MainWindow::gidGenerator() {
-    return uniqueGid(
-        [] { return QRandomGenerator::system()->generate64(); },
-        [this](const QString &gid) {
-            const std::optional<DbRecord> all =
-                marrowvale_db->searchCategoryInCategoryTable(QStringLiteral("All Downloads"));
-            return all && all->value(QStringLiteral("gid_list")).toStringList().contains(gid);
-        });
+    const QSet<QString> taken = storedGids();
+    return uniqueGid(drawGid, [&taken](const QString &gid) { return taken.contains(gid); });
 }
 
 void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_later,
@@ -153,10 +160,13 @@ void MainWindow::showNewDownloads(const QString &category, const QList<QVariantM
         categoryTreeSelected(categoryIndex);
         return;
     }
-    for (const DbRecord &download : downloads) {
-        download_table->insertRow(0);
+    // One block on top, the last of the list first, as inserting each at the top would leave them.
+    const int count = downloads.size();
+    download_table->model()->insertRows(0, count);
+    for (int row = 0; row < count; ++row) {
+        const DbRecord &download = downloads.at(count - 1 - row);
         for (int column = 0; column < downloadColumns().size(); ++column)
-            download_table->setItem(0, column,
+            download_table->setItem(row, column,
                                     new CenteredTableWidgetItem(
                                         download.value(downloadColumns().at(column)).toString()));
     }

@@ -17,10 +17,12 @@
 #include <QItemSelection>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QToolBar>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -314,18 +316,37 @@ void MainWindow::clearDownloadList2() {
 
 void MainWindow::queueCallback(const QList<QVariantMap> &add_link_dictionary_list,
                                const QString &category) {
+    if (closing.load())
+        return;
     const QString date = nowDate();
+    // One read of the stored gids; the batch's own join them as they are drawn.
+    QSet<QString> taken = storedGids();
     DbRecordList addLinks;
     DbRecordList downloads;
+    addLinks.reserve(add_link_dictionary_list.size());
+    downloads.reserve(add_link_dictionary_list.size());
     for (DbRecord addLink : add_link_dictionary_list) {
-        addLink.insert(QStringLiteral("gid"), gidGenerator());
+        const QString gid =
+            uniqueGid(drawGid, [&taken](const QString &each) { return taken.contains(each); });
+        taken.insert(gid);
+        addLink.insert(QStringLiteral("gid"), gid);
         downloads.append(newDownloadRecord(addLink, QStringLiteral("stopped"), category, date));
         addLinks.append(addLink);
     }
-    marrowvale_db->insertInDownloadTable(downloads);
-    marrowvale_db->insertInAddLinkTable(addLinks);
-    showNewDownloads(category, downloads);
-    // Stored first, so that what the servers answer has a record to go to.
-    for (const DbRecord &addLink : addLinks)
-        startSpiderThread(addLink);
+    // Credentials go to the credential store over D-Bus: stored off the window thread.
+    auto stored = std::make_shared<bool>(false);
+    runOffWindowThread(
+        this,
+        [this, downloads, addLinks, stored] {
+            *stored = marrowvale_db->insertInDownloadTable(downloads) &&
+                      marrowvale_db->insertInAddLinkTable(addLinks);
+        },
+        [this, category, downloads, addLinks, stored] {
+            if (!*stored)
+                return;
+            showNewDownloads(category, downloads);
+            // Stored first, so that what the servers answer has a record to go to.
+            for (const DbRecord &addLink : addLinks)
+                startSpiderThread(addLink);
+        });
 }
