@@ -21,10 +21,29 @@ QString lockFileName(const QString &home, unsigned int uid) {
 
 #ifdef Q_OS_WIN
 
+namespace {
+HANDLE heldMutex = nullptr;
+}
+
 bool takeInstanceLock() {
     // The handle stays open until the process ends; so does the ownership.
     const HANDLE mutex = CreateMutexW(nullptr, TRUE, L"marrowvale_download_manager");
-    return mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
+    if (mutex == nullptr)
+        return false;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return false;
+    }
+    heldMutex = mutex;
+    return true;
+}
+
+void releaseInstanceLock() {
+    if (heldMutex == nullptr)
+        return;
+    ReleaseMutex(heldMutex);
+    CloseHandle(heldMutex);
+    heldMutex = nullptr;
 }
 
 bool takeInstanceLock(const QString &) {
@@ -32,6 +51,10 @@ bool takeInstanceLock(const QString &) {
 }
 
 #else
+
+namespace {
+int heldLockFile = -1;
+}
 
 bool takeInstanceLock() {
     return takeInstanceLock(lockFileName(QDir::homePath(), getuid()));
@@ -47,8 +70,17 @@ bool takeInstanceLock(const QString &lockFilePath) {
         close(fd);
         return false;
     }
-    // Deliberately left open: the lock lasts until the process ends.
+    // Left open: the lock lasts until the process ends or gives it up.
+    heldLockFile = fd;
     return true;
+}
+
+void releaseInstanceLock() {
+    if (heldLockFile < 0)
+        return;
+    // Closing the file drops its record lock.
+    close(heldLockFile);
+    heldLockFile = -1;
 }
 
 #endif

@@ -18,3 +18,6 @@ bool takeInstanceLock();
 
 /// The same for an explicit lock-file path (POSIX systems).
 bool takeInstanceLock(const QString &lockFilePath);
+
+/// Gives up the lock this process took, so that another process can take it.
+void releaseInstanceLock();

@@ -13,10 +13,13 @@
 #include "useful_tools.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -51,6 +54,27 @@ QStringList argumentsAfterProgram(int argc, char **argv) {
     return arguments;
 }
 
+// The browser ends its host once the exchange is over (it kills it soon
+// after the port closes), so the instance runs as a copy of this program
+// in a session of its own, tied to none of the browser's pipes. It finds
+// the links in the mailbox.
+bool startApart(const QString &program, bool tray) {
+    releaseInstanceLock();
+    QProcess copy;
+    copy.setProgram(program);
+    if (tray)
+        copy.setArguments({QStringLiteral("--tray")});
+    copy.setStandardInputFile(QProcess::nullDevice());
+    copy.setStandardOutputFile(QProcess::nullDevice());
+    copy.setStandardErrorFile(QProcess::nullDevice());
+    if (copy.startDetached())
+        return true;
+    sendToLog(QStringLiteral("Marrowvale could not start apart from the browser: ") +
+                  copy.errorString(),
+              QStringLiteral("ERROR"));
+    return false;
+}
+
 void clearSettings() {
     const std::unique_ptr<QSettings> store = Settings::openStore();
     store->clear();
@@ -68,7 +92,7 @@ StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool browserUrl,
     }
     if (browserInvoked && !browserUrl && !browserMarrowvale)
         return StartOutcome::EndWithoutWindow;
-    return StartOutcome::BuildWindow;
+    return browserInvoked ? StartOutcome::BuildWindowApart : StartOutcome::BuildWindow;
 }
 
 bool startInTray(const CommandLineOptions &options, bool linksStored, bool browserMarrowvale) {
@@ -89,6 +113,22 @@ std::optional<QVariantMap> commandLineLink(const CommandLineOptions &options) {
             record[QLatin1String(key)] = **value;
     }
     return record;
+}
+
+QString ownExecutable(const QString &argv0) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(argv0);
+    std::vector<wchar_t> path(32768);
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    return QString::fromWCharArray(path.data(), int(length));
+#else
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return self.canonicalFilePath();
+    if (argv0.contains(QLatin1Char('/')))
+        return QFileInfo(argv0).absoluteFilePath();
+    return QStandardPaths::findExecutable(argv0);
+#endif
 }
 
 bool refusesUser(const QString &osName, unsigned int realUid) {
@@ -179,6 +219,8 @@ int marrowvaleMain(int &argc, char **argv) {
                         pluginList.isEmpty())) {
     case StartOutcome::BuildWindow:
         return runMarrowvaleApplication(argc, argv, tray);
+    case StartOutcome::BuildWindowApart:
+        return startApart(ownExecutable(QString::fromLocal8Bit(argv[0])), tray) ? 0 : 1;
     case StartOutcome::AskToShowWindow:
         return HandOff::askToShowWindow(tmpFolder) ? 0 : 1;
     case StartOutcome::EndWithoutWindow:

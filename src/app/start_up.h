@@ -9,6 +9,7 @@
 /// What `main` does once the start-up steps have run.
 enum class StartOutcome {
     BuildWindow,      ///< build the application and the main window
+    BuildWindowApart, ///< a browser start: the window runs in a copy apart from the browser
     EndWithoutWindow, ///< a browser start whose message had no links; status 0
     AskToShowWindow,  ///< a second start without links: write "show-window"; status 0
     End,              ///< a second start whose links are stored already; status 0
@@ -24,6 +25,9 @@ bool startInTray(const CommandLineOptions &options, bool linksStored, bool brows
 
 /// The plugin link record of --link and its companions; no value without --link.
 std::optional<QVariantMap> commandLineLink(const CommandLineOptions &options);
+
+/// This program's own executable; argv0 where the system cannot tell.
+QString ownExecutable(const QString &argv0);
 
 /// The administrator is refused everywhere but on Windows.
 bool refusesUser(const QString &osName, unsigned int realUid);

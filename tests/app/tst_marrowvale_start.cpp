@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,27 @@ bool lockHeldElsewhere() {
     const bool held = lockf(fd, F_TEST, 0) != 0;
     close(fd);
     return held;
+}
+
+// The process that holds the lock of this HOME, or 0.
+pid_t lockHolder() {
+    const int fd = open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_NOFOLLOW);
+    if (fd < 0)
+        return 0;
+    struct flock query = {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    const bool asked = fcntl(fd, F_GETLK, &query) == 0;
+    close(fd);
+    return asked && query.l_type != F_UNLCK ? query.l_pid : 0;
+}
+
+// The session a process runs in.
+QString sessionOf(qint64 pid) {
+    const QByteArray stat = TestHome::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    // The fields after the name, which ends with the last ')'.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 3 ? QString::fromLatin1(fields.at(3)) : QString();
 }
 
 // The mailbox as the running instance will find it, read with SQLite itself.
@@ -165,6 +187,13 @@ private slots:
     }
 
     void cleanup() {
+        // An instance a browser start left apart: ours, found by the lock of
+        // this test's HOME; it closes as at a logout.
+        if (m_apart > 0 && lockHolder() == m_apart) {
+            ::kill(m_apart, SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(lockHolder() != m_apart, 20000);
+        }
+        m_apart = 0;
         for (const std::unique_ptr<QProcess> &process : m_running) {
             if (process->state() != QProcess::NotRunning) {
                 process->terminate();
@@ -328,14 +357,18 @@ private slots:
         QProcess &process = start(arguments, environment);
         process.write(message);
         process.closeWriteChannel();
+        const bool browser = !arguments.isEmpty() && arguments.constFirst() == browserArgument();
         if (window == QLatin1String("none")) {
             QVERIFY(!isRunningAsInstance(process));
             QCOMPARE(process.exitCode(), 0);
+        } else if (browser) {
+            QVERIFY(runsApart(process));
+            QCOMPARE(mainWindowShown(), window == QLatin1String("shown"));
         } else {
             QVERIFY(isRunningAsInstance(process));
             QCOMPARE(mainWindowShown(), window == QLatin1String("shown"));
         }
-        if (!arguments.isEmpty() && arguments.constFirst() == browserArgument())
+        if (browser)
             QCOMPARE(process.readAllStandardOutput(), NativeMessaging::greeting());
     }
 
@@ -423,7 +456,7 @@ private slots:
         first.write(input);
         first.closeWriteChannel();
         // "browser-marrowvale" is "yes" by default: the instance starts, in the tray.
-        QVERIFY(isRunningAsInstance(first));
+        QVERIFY(runsApart(first));
         QCOMPARE(first.readAllStandardOutput(), NativeMessaging::greeting());
 
         QVERIFY(mailbox().isEmpty());
@@ -528,6 +561,19 @@ private:
         return process;
     }
 
+    // True when a browser's host ended with 0 and left the instance as a
+    // copy of its own in another session, which the browser's ending of
+    // its host leaves alone; the copy is ended at cleanup.
+    bool runsApart(QProcess &host) {
+        if (!host.waitForFinished(20000) || host.exitCode() != 0)
+            return false;
+        if (!QTest::qWaitFor([] { return lockHolder() > 0; }, 20000))
+            return false;
+        m_apart = lockHolder();
+        return m_apart != host.processId() &&
+               sessionOf(m_apart) != sessionOf(QCoreApplication::applicationPid());
+    }
+
     // True when the process took the lock and is still running its event loop
     // a while later; false when it ended.
     static bool isRunningAsInstance(QProcess &process) {
@@ -547,6 +593,7 @@ private:
     }
 
     std::vector<std::unique_ptr<QProcess>> m_running;
+    pid_t m_apart = 0;
     std::unique_ptr<VirtualDisplay> m_screen;
     QString m_display;
 };

@@ -28,7 +28,7 @@ private slots:
             else if (browser && !url && !yes)
                 outcome = O::EndWithoutWindow;
             else
-                outcome = O::BuildWindow;
+                outcome = browser ? O::BuildWindowApart : O::BuildWindow;
             QTest::addRow("lock=%d browser=%d url=%d yes=%d nolinks=%d", lock, browser, url, yes,
                           noLinks)
                 << lock << browser << url << yes << noLinks << outcome;
