@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "settings.h"
 #include "spider.h"
+#include "useful_tools.h"
 #include "window_setup.h"
 
 #include <QApplication>
@@ -41,11 +42,6 @@ QVariant textWhen(bool ticked, const QLineEdit *field) {
 }
 
 } // namespace
-
-bool isHttpLink(const QString &text) {
-    return text.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive) ||
-           text.startsWith(QLatin1String("https:/"), Qt::CaseInsensitive);
-}
 
 QString speedLimitText(double value, bool mebibytes) {
     // Two decimals as the spin box shows them, less the zeros that add nothing.

@@ -11,10 +11,6 @@
 
 class QLineEdit;
 
-/// Whether text is a link of the http or https scheme, the only links taken
-/// from the clipboard or a drop.
-bool isHttpLink(const QString &text);
-
 /// A speed limit as the engine reads it: the value in its shortest decimal
 /// form with at least one decimal digit, then "K" or "M" (1.0K, 2.5M, 12.25K).
 QString speedLimitText(double value, bool mebibytes);

@@ -9,6 +9,7 @@
 #include "logger.h"
 #include "settings.h"
 #include "spider.h"
+#include "useful_tools.h"
 
 #include <QApplication>
 #include <QClipboard>
