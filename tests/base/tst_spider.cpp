@@ -3,7 +3,12 @@
 #include "spider.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 using OptionalText = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalText)
@@ -157,6 +162,31 @@ private slots:
         QCOMPARE(queueSpider(record(QStringLiteral("/silent/name.bin"))),
                  QStringLiteral("name.bin"));
         QVERIFY(timer.elapsed() < 40000);
+    }
+
+    // Other schemes are never asked: a file: link to a FIFO would block the
+    // worker, and qrc: would answer from the program's resources.
+    void asksOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("name");
+        const QString fifo = QDir(QDir::homePath()).filePath(QStringLiteral("links.fifo"));
+        QTest::newRow("file: of a FIFO")
+            << QUrl::fromLocalFile(fifo).toString() << QStringLiteral("links.fifo");
+        QTest::newRow("qrc:") << "qrc:/Breeze-Dark/ok.svg"
+                              << "ok.svg";
+        QTest::newRow("ftp:") << "ftp://127.0.0.1:1/pub/c.tar"
+                              << "c.tar";
+    }
+    void asksOnlyWebAddresses() {
+        QFETCH(QString, link);
+        QFETCH(QString, name);
+        const QString fifo = QDir(QDir::homePath()).filePath(QStringLiteral("links.fifo"));
+        QFile::remove(fifo);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QVariantMap r{{QStringLiteral("link"), link}};
+        QCOMPARE(queueSpider(r), name);
+        QCOMPARE(spider(r).first, name);
+        QCOMPARE(addLinkSpider(r), std::make_pair(OptionalText(), OptionalText()));
     }
 
     void readsContentDisposition_data() {
