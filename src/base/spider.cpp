@@ -44,6 +44,8 @@ Inspection inspect(const QVariantMap &record, bool withAccess) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kInspectionTimeoutMs);
+    // A fresh client never reuses the connection: the server may free it at once.
+    request.setRawHeader("Connection", "close");
     const QString cookies = value(record, QStringLiteral("load_cookies"));
     if (!cookies.isEmpty()) {
         QList<QNetworkCookie> jar;

@@ -118,6 +118,8 @@ private slots:
         QCOMPARE(addLinkSpider(r).first, some("g.zip"));
         const RecordedRequest request = m_server.requests().first();
         QCOMPARE(request.headers.value("cookie"), QByteArray("a=1; b=2"));
+        // A fresh client each time: the server need not keep the connection.
+        QCOMPARE(request.headers.value("connection"), QByteArray("close"));
         QVERIFY(!request.headers.contains("x-never"));
         // Without them the server refuses, and the name comes from the link.
         QCOMPARE(spider(record(QStringLiteral("/guarded"))).first, QStringLiteral("guarded"));
