@@ -34,13 +34,18 @@ QString lastLinkPiece(const QString &link) {
 Inspection inspect(const QVariantMap &record, bool withAccess) {
     const QUrl url(value(record, QStringLiteral("link")));
     Inspection result;
-    if (!url.isValid() || url.scheme().isEmpty())
+    // Only web addresses are asked: Qt's network access answers file: and
+    // qrc: from local files and the program's own resources.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return result;
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kInspectionTimeoutMs);
+    // A fresh client never reuses the connection: the server may free it at once.
+    request.setRawHeader("Connection", "close");
     const QString cookies = value(record, QStringLiteral("load_cookies"));
     if (!cookies.isEmpty()) {
         QList<QNetworkCookie> jar;

@@ -172,6 +172,11 @@ QString humanReadbleSize(double size, const QString &inputType) {
     return scaledSize(size, inputType);
 }
 
+bool isHttpLink(const QString &text) {
+    return text.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive) ||
+           text.startsWith(QLatin1String("https:/"), Qt::CaseInsensitive);
+}
+
 std::optional<qint64> convertToByte(const QString &sizeText) {
     bool ok = false;
     if (sizeText.endsWith(QLatin1String(" B"))) {

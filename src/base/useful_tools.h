@@ -39,6 +39,10 @@ QString humanReadbleSize(T size, const QString &inputType = QStringLiteral("file
     return humanReadbleSize(static_cast<qint64>(size), inputType);
 }
 
+/// Whether text is a link of the http or https scheme, in any case: the
+/// only links taken from the clipboard, a drop or a text file of links.
+bool isHttpLink(const QString &text);
+
 /// Bytes of a size text; no value when the text is not one.
 std::optional<qint64> convertToByte(const QString &sizeText);
 

@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "settings.h"
 #include "spider.h"
+#include "useful_tools.h"
 #include "window_setup.h"
 
 #include <QApplication>
@@ -40,11 +41,54 @@ QVariant textWhen(bool ticked, const QLineEdit *field) {
     return ticked && !field->text().isEmpty() ? QVariant(field->text()) : QVariant();
 }
 
+// The text fields remembered for the next dialog, by settings key.
+// Passwords are never among them.
+QList<std::pair<QString, QLineEdit *>> rememberedTexts(const AccessFields &fields) {
+    return {{QStringLiteral("add_link_initialization/ip"), fields.ip},
+            {QStringLiteral("add_link_initialization/proxy_user"), fields.proxyUser},
+            {QStringLiteral("add_link_initialization/download_user"), fields.downloadUser}};
+}
+
 } // namespace
 
-bool isHttpLink(const QString &text) {
-    return text.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive) ||
-           text.startsWith(QLatin1String("https:/"), Qt::CaseInsensitive);
+DbRecord accessValues(const AccessFields &fields) {
+    const bool proxy = fields.proxy->isChecked();
+    const bool credentials = fields.credentials->isChecked();
+    return {{QStringLiteral("ip"), textWhen(proxy, fields.ip)},
+            {QStringLiteral("proxy_user"), textWhen(proxy, fields.proxyUser)},
+            {QStringLiteral("proxy_passwd"), textWhen(proxy, fields.proxyPassword)},
+            {QStringLiteral("download_user"), textWhen(credentials, fields.downloadUser)},
+            {QStringLiteral("download_passwd"), textWhen(credentials, fields.downloadPassword)}};
+}
+
+QVariant proxyPortValue(const AccessFields &fields) {
+    const int port = fields.port->value();
+    return fields.proxy->isChecked() && port != 0 ? QVariant(port) : QVariant();
+}
+
+void prefillAccess(const AccessFields &fields, const QSettings &store) {
+    for (const auto &[key, field] : rememberedTexts(fields)) {
+        const QString text = store.value(key).toString();
+        if (!text.isEmpty())
+            field->setText(text);
+    }
+    fields.port->setValue(store.value(initPort, 0).toInt());
+}
+
+void rememberAccess(const AccessFields &fields, QSettings &store) {
+    for (const auto &[key, field] : rememberedTexts(fields))
+        store.setValue(key, field->text());
+    store.setValue(initPort, fields.port->value());
+}
+
+void chooseFolder(QWidget *dialog, QLineEdit *folderField, const QString &caption,
+                  const QString &startFolder) {
+    const QString chosen = QFileDialog::getExistingDirectory(dialog, caption, startFolder);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(chosen);
+    if (QFileInfo(folder).isDir())
+        folderField->setText(folder);
 }
 
 QString speedLimitText(double value, bool mebibytes) {
@@ -162,32 +206,26 @@ void LinkOptionsWindow::fillRequestFields(const DbRecord &record) {
 }
 
 void LinkOptionsWindow::chooseFolder(const QString &caption, const QString &startFolder) {
-    const QString chosen = QFileDialog::getExistingDirectory(this, caption, startFolder);
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir::toNativeSeparators(chosen);
-    if (QFileInfo(folder).isDir())
-        download_folder_lineEdit->setText(folder);
+    ::chooseFolder(this, download_folder_lineEdit, caption, startFolder);
+}
+
+AccessFields LinkOptionsWindow::accessFields() const {
+    return {proxy_checkBox,      ip_lineEdit,       port_spinBox,           proxy_user_lineEdit,
+            proxy_pass_lineEdit, download_checkBox, download_user_lineEdit, download_pass_lineEdit};
 }
 
 DbRecord LinkOptionsWindow::optionValues() const {
-    const bool proxy = proxy_checkBox->isChecked();
-    const bool credentials = download_checkBox->isChecked();
     // Times in Latin digits whatever the locale, as the engine link reads them.
     auto time = [](const QCheckBox *box, const MyQDateTimeEdit *editor) {
         return box->isChecked() ? QVariant(editor->time().toString(QStringLiteral("H:mm")))
                                 : QVariant();
     };
     auto textOrNothing = [](const QLineEdit *field) { return textWhen(true, field); };
-    return {
+    DbRecord values = accessValues(accessFields());
+    values.insert({
         {QStringLiteral("link"), link_lineEdit->text()},
         {QStringLiteral("start_time"), time(start_checkBox, start_time_qDataTimeEdit)},
         {QStringLiteral("end_time"), time(end_checkBox, end_time_qDateTimeEdit)},
-        {QStringLiteral("ip"), textWhen(proxy, ip_lineEdit)},
-        {QStringLiteral("proxy_user"), textWhen(proxy, proxy_user_lineEdit)},
-        {QStringLiteral("proxy_passwd"), textWhen(proxy, proxy_pass_lineEdit)},
-        {QStringLiteral("download_user"), textWhen(credentials, download_user_lineEdit)},
-        {QStringLiteral("download_passwd"), textWhen(credentials, download_pass_lineEdit)},
         {QStringLiteral("connections"), connections_spinBox->value()},
         {QStringLiteral("limit_value"),
          limit_checkBox->isChecked()
@@ -198,7 +236,8 @@ DbRecord LinkOptionsWindow::optionValues() const {
         {QStringLiteral("header"), textOrNothing(header_lineEdit)},
         {QStringLiteral("user_agent"), textOrNothing(user_agent_lineEdit)},
         {QStringLiteral("load_cookies"), textOrNothing(load_cookies_lineEdit)},
-    };
+    });
+    return values;
 }
 
 void LinkOptionsWindow::restoreWindowGeometry() {
@@ -237,12 +276,7 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     }
 
     connect(detect_proxy_pushButton, &QPushButton::clicked, this, &AddLinkWindow::detectProxy);
-    for (const auto &[key, field] : rememberedTexts()) {
-        const QString text = setting->value(key).toString();
-        if (!text.isEmpty())
-            field->setText(text);
-    }
-    port_spinBox->setValue(setting->value(initPort, 0).toInt());
+    prefillAccess(accessFields(), *setting);
 
     fillCategories(categories, QString());
 
@@ -300,29 +334,17 @@ void AddLinkWindow::changeName(bool checked) {
     change_name_lineEdit->setEnabled(checked);
 }
 
-QList<std::pair<QString, QLineEdit *>> AddLinkWindow::rememberedTexts() const {
-    // Passwords are never among them.
-    return {{QStringLiteral("add_link_initialization/ip"), ip_lineEdit},
-            {QStringLiteral("add_link_initialization/proxy_user"), proxy_user_lineEdit},
-            {QStringLiteral("add_link_initialization/download_user"), download_user_lineEdit}};
-}
-
 DbRecord AddLinkWindow::addLinkDictionary() const {
     DbRecord record = optionValues();
     record.insert(QStringLiteral("out"), change_name_checkBox->isChecked()
                                              ? QVariant(change_name_lineEdit->text())
                                              : QVariant());
-    const int port = port_spinBox->value();
-    record.insert(QStringLiteral("port"),
-                  proxy_checkBox->isChecked() && port != 0 ? QVariant(port) : QVariant());
+    record.insert(QStringLiteral("port"), proxyPortValue(accessFields()));
     return record;
 }
 
 void AddLinkWindow::okButtonPressed(bool download_later) {
-    // Remembered whether or not their boxes are ticked; passwords never are.
-    for (const auto &[key, field] : rememberedTexts())
-        marrowvale_setting->setValue(key, field->text());
-    marrowvale_setting->setValue(initPort, port_spinBox->value());
+    rememberAccess(accessFields(), *marrowvale_setting);
 
     m_callback(addLinkDictionary(), download_later, add_queue_comboBox->currentText());
     close();

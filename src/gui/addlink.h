@@ -9,15 +9,43 @@
 #include <functional>
 #include <utility>
 
+class QCheckBox;
 class QLineEdit;
-
-/// Whether text is a link of the http or https scheme, the only links taken
-/// from the clipboard or a drop.
-bool isHttpLink(const QString &text);
+class QSpinBox;
 
 /// A speed limit as the engine reads it: the value in its shortest decimal
 /// form with at least one decimal digit, then "K" or "M" (1.0K, 2.5M, 12.25K).
 QString speedLimitText(double value, bool mebibytes);
+
+/// The proxy and server-credential fields that the link dialogs share.
+struct AccessFields {
+    QCheckBox *proxy;
+    QLineEdit *ip;
+    QSpinBox *port;
+    QLineEdit *proxyUser;
+    QLineEdit *proxyPassword;
+    QCheckBox *credentials;
+    QLineEdit *downloadUser;
+    QLineEdit *downloadPassword;
+};
+
+/// ip, proxy_user, proxy_passwd, download_user and download_passwd: each
+/// its field's text when its box is ticked and the field holds some, else
+/// no value.
+DbRecord accessValues(const AccessFields &fields);
+/// The port as a whole number when the proxy box is ticked and the port is
+/// not 0, else no value.
+QVariant proxyPortValue(const AccessFields &fields);
+/// Fills the IP, port, proxy user and download user remembered in
+/// "add_link_initialization"; an empty text leaves its field as it is.
+void prefillAccess(const AccessFields &fields, const QSettings &store);
+/// Remembers them for the next dialog, whether or not their boxes are
+/// ticked. Passwords are never remembered.
+void rememberAccess(const AccessFields &fields, QSettings &store);
+/// Lets the user choose a folder for folderField; only an existing folder
+/// is taken, with the platform's separators.
+void chooseFolder(QWidget *dialog, QLineEdit *folderField, const QString &caption,
+                  const QString &startFolder);
 
 /// Asks the server of one link for the file's name and size.
 class AddLinkSpiderThread : public QThread {
@@ -82,6 +110,7 @@ protected:
     /// as the fields show them; an unticked option or an empty field gives
     /// no value.
     DbRecord optionValues() const;
+    AccessFields accessFields() const;
     void restoreWindowGeometry();
     void closeEvent(QCloseEvent *event) override;
 
@@ -114,8 +143,6 @@ public slots:
 
 private:
     DbRecord addLinkDictionary() const;
-    /// The text fields remembered for the next dialog, by settings key.
-    QList<std::pair<QString, QLineEdit *>> rememberedTexts() const;
 
     AddLinkCallBack m_callback;
     ThreadRegistry m_registerThread;

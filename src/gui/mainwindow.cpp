@@ -289,7 +289,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 void MainWindow::muxingPushButtonPressed() {}
 void MainWindow::showVideoFinderAddLinkWindow() {}
 void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
-void MainWindow::pluginQueue(const QList<QVariantMap> &) {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}

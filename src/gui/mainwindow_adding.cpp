@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "addlink.h"
+#include "browser_plugin_queue.h"
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "download.h"
@@ -9,6 +10,8 @@
 #include "logger.h"
 #include "settings.h"
 #include "spider.h"
+#include "text_queue.h"
+#include "useful_tools.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +41,13 @@ QString translated(const char *text) {
 const QStringList kVideoPageFragments = {
     QStringLiteral("youtube.com/watch"), QStringLiteral("aparat.com/v/"),
     QStringLiteral("vimeo.com/"), QStringLiteral("dailymotion.com/video")};
+
+// What the list dialogs hand their links to.
+QueueCallBack queueReceiver(MainWindow *window) {
+    return [window](const QList<QVariantMap> &add_link_dictionary_list, const QString &category) {
+        window->queueCallback(add_link_dictionary_list, category);
+    };
+}
 
 } // namespace
 
@@ -221,9 +231,9 @@ void MainWindow::importText() {
 }
 
 void MainWindow::openTextQueueWindow(const QString &path) {
-    // The text-file dialog (TextQueue) opens here, kept in
-    // text_queue_window_list, once it exists.
-    Q_UNUSED(path)
+    auto *dialog = new TextQueue(this, path, queueReceiver(this), marrowvale_setting);
+    text_queue_window_list.append(dialog);
+    dialog->show();
 }
 
 void MainWindow::addLinkButtonPressed() {
@@ -232,6 +242,15 @@ void MainWindow::addLinkButtonPressed() {
 
 void MainWindow::pluginAddLink(const QVariantMap &add_link_dictionary) {
     AddLinkWindow *dialog = openAddLinkWindow(add_link_dictionary);
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainWindow::pluginQueue(const QList<QVariantMap> &links) {
+    // Links the engine cannot fetch are left out (and counted) by the dialog.
+    auto *dialog = new BrowserPluginQueue(this, links, queueReceiver(this), marrowvale_setting);
+    plugin_queue_window_list.append(dialog);
+    dialog->show();
     dialog->raise();
     dialog->activateWindow();
 }

@@ -3,7 +3,12 @@
 #include "spider.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+
+#include <sys/stat.h>
 
 using OptionalText = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalText)
@@ -113,6 +118,8 @@ private slots:
         QCOMPARE(addLinkSpider(r).first, some("g.zip"));
         const RecordedRequest request = m_server.requests().first();
         QCOMPARE(request.headers.value("cookie"), QByteArray("a=1; b=2"));
+        // A fresh client each time: the server need not keep the connection.
+        QCOMPARE(request.headers.value("connection"), QByteArray("close"));
         QVERIFY(!request.headers.contains("x-never"));
         // Without them the server refuses, and the name comes from the link.
         QCOMPARE(spider(record(QStringLiteral("/guarded"))).first, QStringLiteral("guarded"));
@@ -157,6 +164,31 @@ private slots:
         QCOMPARE(queueSpider(record(QStringLiteral("/silent/name.bin"))),
                  QStringLiteral("name.bin"));
         QVERIFY(timer.elapsed() < 40000);
+    }
+
+    // Other schemes are never asked: a file: link to a FIFO would block the
+    // worker, and qrc: would answer from the program's resources.
+    void asksOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("name");
+        const QString fifo = QDir(QDir::homePath()).filePath(QStringLiteral("links.fifo"));
+        QTest::newRow("file: of a FIFO")
+            << QUrl::fromLocalFile(fifo).toString() << QStringLiteral("links.fifo");
+        QTest::newRow("qrc:") << "qrc:/Breeze-Dark/ok.svg"
+                              << "ok.svg";
+        QTest::newRow("ftp:") << "ftp://127.0.0.1:1/pub/c.tar"
+                              << "c.tar";
+    }
+    void asksOnlyWebAddresses() {
+        QFETCH(QString, link);
+        QFETCH(QString, name);
+        const QString fifo = QDir(QDir::homePath()).filePath(QStringLiteral("links.fifo"));
+        QFile::remove(fifo);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QVariantMap r{{QStringLiteral("link"), link}};
+        QCOMPARE(queueSpider(r), name);
+        QCOMPARE(spider(r).first, name);
+        QCOMPARE(addLinkSpider(r), std::make_pair(OptionalText(), OptionalText()));
     }
 
     void readsContentDisposition_data() {
