@@ -408,6 +408,8 @@ public:
     void pluginAddLink(const QVariantMap &add_link_dictionary);
     /// Opens the browser-links dialog with several handed-over links.
     void pluginQueue(const QList<QVariantMap> &links);
+    /// Opens the text-file dialog for the file at path.
+    void openTextQueueWindow(const QString &path);
     /// Opens the video-finder dialog with one handed-over video page.
     void showVideoFinderAddLinkWindow(const QVariantMap &link);
     /// Creates the progress window of a download.
@@ -589,8 +591,6 @@ private:
     void showNewDownloads(const QString &category, const QList<QVariantMap> &downloads);
     /// Starts a SpiderThread for a stored download, wired to spiderUpdate.
     void startSpiderThread(const QVariantMap &add_link_dictionary);
-    /// Opens the text-file dialog for the file at path.
-    void openTextQueueWindow(const QString &path);
 
     // Tray and closing.
     /// The name of the icon theme in use.
