@@ -23,22 +23,13 @@
 
 namespace {
 
+using windowSetup::named;
+using windowSetup::optionFrame;
+
 // The translation context of this layout, which lupdate also reads.
 struct addlink_ui_tr {
     Q_DECLARE_TR_FUNCTIONS(addlink_ui_tr)
 };
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QFrame *optionFrame(const char *name, QWidget *parent) {
-    auto *frame = named(new QFrame(parent), name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
 
 // A time editor as both schedule boxes use it: "H:mm", starting at 0:00.
 MyQDateTimeEdit *timeEditor(QFrame *holder, const char *name) {
@@ -60,9 +51,7 @@ QLineEdit *passwordField(QWidget *parent, const char *name) {
 AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings *setting, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , marrowvale_setting(setting) {
-    windowSetup::installTranslation(translator);
-    setLayoutDirection(windowSetup::layoutDirection());
-    setWindowIcon(windowSetup::marrowvaleWindowIcon());
+    windowSetup::prepareWindow(this, translator);
     setWindowTitle(addlink_ui_tr::tr("Enter Your Link"));
     setMinimumSize(520, 425);
 

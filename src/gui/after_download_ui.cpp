@@ -25,18 +25,13 @@ QString translate(const char *text) {
 AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , marrowvale_setting(setting) {
-    windowSetup::installTranslation(translator);
-    setLayoutDirection(windowSetup::layoutDirection());
-    setWindowIcon(windowSetup::marrowvaleWindowIcon());
+    windowSetup::prepareWindow(this, translator);
+    using windowSetup::named;
     setWindowTitle(
         QCoreApplication::translate("after_download_ui_tr", "Marrowvale Download Manager"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(21, 21, 21, 21);
-    auto named = [this](auto *widget, const char *name) {
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    };
     complete_label = named(new QLabel(QCoreApplication::translate("after_download_ui_tr",
                                                                   "<b>Download Completed!</b>"),
                                       this),
@@ -46,8 +41,8 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
     for (QLabel *label : {complete_label, file_name_label, size_label})
         layout->addWidget(label);
 
-    auto fieldRow = [this, layout, named](QLabel *&label, const char *labelName, const char *text,
-                                          QLineEdit *&field, const char *fieldName) {
+    auto fieldRow = [this, layout](QLabel *&label, const char *labelName, const char *text,
+                                   QLineEdit *&field, const char *fieldName) {
         auto *row = new QHBoxLayout();
         label = named(new QLabel(translate(text), this), labelName);
         field = named(new QLineEdit(this), fieldName);

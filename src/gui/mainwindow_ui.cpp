@@ -25,6 +25,8 @@
 
 namespace {
 
+using windowSetup::named;
+
 // For texts marked with QT_TRANSLATE_NOOP where they are listed.
 QString translate(const char *text) {
     return QCoreApplication::translate("mainwindow_ui_tr", text);
@@ -231,19 +233,6 @@ const ActionMember sortActions[] = {&W::sort_file_name_Action, &W::sort_file_siz
                                     &W::sort_first_try_date_Action, &W::sort_last_try_date_Action,
                                     &W::sort_download_status_Action};
 
-QFrame *raisedFrame(const QString &name, QWidget *parent) {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
@@ -378,7 +367,7 @@ QWidget *MainWindow_Ui::createQueuePanel() {
               "queue_panel_show_button");
     panelLayout->addWidget(queue_panel_show_button);
     queue_panel_widget_frame =
-        raisedFrame(QStringLiteral("queue_panel_widget_frame"), queue_panel_widget);
+        windowSetup::optionFrame("queue_panel_widget_frame", queue_panel_widget);
     panelLayout->addWidget(queue_panel_widget_frame);
     auto *frameLayout = new QVBoxLayout(queue_panel_widget_frame);
 
@@ -395,12 +384,12 @@ QWidget *MainWindow_Ui::createQueuePanel() {
         named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "Start Time"),
                             start_end_frame),
               "start_checkBox");
-    start_frame = raisedFrame(QStringLiteral("start_frame"), start_end_frame);
+    start_frame = windowSetup::optionFrame("start_frame", start_end_frame);
     start_time_qDataTimeEdit = timeEditor(start_frame, "start_time_qDataTimeEdit");
     end_checkBox = named(
         new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "End Time"), start_end_frame),
         "end_checkBox");
-    end_frame = raisedFrame(QStringLiteral("end_frame"), start_end_frame);
+    end_frame = windowSetup::optionFrame("end_frame", start_end_frame);
     end_time_qDateTimeEdit = timeEditor(end_frame, "end_time_qDateTimeEdit");
     reverse_checkBox =
         named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr",
@@ -419,7 +408,7 @@ QWidget *MainWindow_Ui::createQueuePanel() {
         named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "Limit Speed"),
                             limit_after_frame),
               "limit_checkBox");
-    limit_frame = raisedFrame(QStringLiteral("limit_frame"), limit_after_frame);
+    limit_frame = windowSetup::optionFrame("limit_frame", limit_after_frame);
     auto *limitLayout = new QVBoxLayout(limit_frame);
     auto *limitRow = new QHBoxLayout();
     limit_spinBox = named(new QDoubleSpinBox(limit_frame), "limit_spinBox");
@@ -439,7 +428,7 @@ QWidget *MainWindow_Ui::createQueuePanel() {
         named(new QCheckBox(QCoreApplication::translate("mainwindow_ui_tr", "After download"),
                             limit_after_frame),
               "after_checkBox");
-    after_frame = raisedFrame(QStringLiteral("after_frame"), limit_after_frame);
+    after_frame = windowSetup::optionFrame("after_frame", limit_after_frame);
     auto *afterLayout = new QVBoxLayout(after_frame);
     after_comboBox = named(new QComboBox(after_frame), "after_comboBox");
     after_comboBox->addItem(QCoreApplication::translate("mainwindow_ui_tr", "Shut Down"));

@@ -19,6 +19,9 @@
 
 namespace {
 
+using windowSetup::named;
+using windowSetup::optionFrame;
+
 // The translation context of this layout, which lupdate also reads.
 struct progress_ui_tr {
     Q_DECLARE_TR_FUNCTIONS(progress_ui_tr)
@@ -26,23 +29,12 @@ struct progress_ui_tr {
 
 // A control with its object name and the name screen readers announce.
 template <typename T> T *named(T *widget, const char *name, const char *accessibleName) {
-    widget->setObjectName(QLatin1String(name));
     widget->setAccessibleName(progress_ui_tr::tr(accessibleName));
-    return widget;
+    return named(widget, name);
 }
 
 QLabel *informationLabel(const char *text, const char *name, QWidget *parent) {
-    auto *label = new QLabel(progress_ui_tr::tr(text), parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QFrame *optionFrame(const char *name, QWidget *parent) {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
+    return named(new QLabel(progress_ui_tr::tr(text), parent), name);
 }
 
 QPushButton *commandButton(const char *text, const char *name, const char *accessibleName,
@@ -55,9 +47,7 @@ QPushButton *commandButton(const char *text, const char *name, const char *acces
 ProgressWindow_Ui::ProgressWindow_Ui(QSettings *setting, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , marrowvale_setting(setting) {
-    windowSetup::installTranslation(translator);
-    setLayoutDirection(windowSetup::layoutDirection());
-    setWindowIcon(windowSetup::marrowvaleWindowIcon());
+    windowSetup::prepareWindow(this, translator);
     setWindowTitle(progress_ui_tr::tr("Marrowvale Download Manager"));
     setMinimumSize(595, 284);
 

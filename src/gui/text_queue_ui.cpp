@@ -24,15 +24,13 @@
 
 namespace {
 
+using windowSetup::named;
+using windowSetup::optionFrame;
+
 // The translation context of this layout, which lupdate also reads.
 struct text_ui_tr {
     Q_DECLARE_TR_FUNCTIONS(text_ui_tr)
 };
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A control with its object name and the name screen readers announce.
 template <typename T> T *named(T *widget, const char *name, const char *accessibleName) {
@@ -47,13 +45,6 @@ QLabel *label(const char *text, const char *name, QWidget *parent) {
 // A check box whose text is also its accessible name.
 QCheckBox *checkBox(const char *text, const char *name, QWidget *parent) {
     return named(new QCheckBox(text_ui_tr::tr(text), parent), name, text);
-}
-
-QFrame *optionFrame(const char *name, QWidget *parent) {
-    auto *frame = named(new QFrame(parent), name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
 }
 
 QLineEdit *field(const char *name, const char *accessibleName) {
@@ -89,9 +80,7 @@ Field *labelled(QGridLayout *grid, int row, int column, QLabel *&label, const ch
 TextQueue_Ui::TextQueue_Ui(QSettings *setting, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , marrowvale_setting(setting) {
-    windowSetup::installTranslation(translator);
-    setLayoutDirection(windowSetup::layoutDirection());
-    setWindowIcon(windowSetup::marrowvaleWindowIcon());
+    windowSetup::prepareWindow(this, translator);
     setWindowTitle(text_ui_tr::tr("Marrowvale Download Manager"));
 
     auto *windowLayout = new QVBoxLayout(this);

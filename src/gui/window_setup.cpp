@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -46,6 +47,19 @@ QIcon themeIcon(const QString &theme, const QString &name) {
 QIcon marrowvaleWindowIcon() {
     return QIcon::fromTheme(QStringLiteral("marrowvale"),
                             QIcon(QStringLiteral(":/marrowvale.svg")));
+}
+
+void prepareWindow(QWidget *window, QTranslator &translator) {
+    installTranslation(translator);
+    window->setLayoutDirection(layoutDirection());
+    window->setWindowIcon(marrowvaleWindowIcon());
+}
+
+QFrame *optionFrame(const char *name, QWidget *parent) {
+    auto *frame = named(new QFrame(parent), name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
 }
 
 void installTranslation(QTranslator &translator) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QLatin1String>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+class QFrame;
 class QSettings;
 class QTranslator;
 class QWidget;
@@ -27,6 +29,20 @@ void installTranslation(QTranslator &translator);
 
 /// The direction that the key "ui_direction" asks for.
 Qt::LayoutDirection layoutDirection();
+
+/// What every dialog starts with: the translation, the layout direction
+/// and the window icon.
+void prepareWindow(QWidget *window, QTranslator &translator);
+
+/// Gives widget its object name and answers it, so that a layout builds
+/// each control in one line.
+template <typename T> T *named(T *widget, const char *name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+/// A raised, styled frame that holds a group of options.
+QFrame *optionFrame(const char *name, QWidget *parent);
 
 /// Resizes and moves a window to "<group>/size" and "<group>/position".
 void restoreGeometry(QWidget *window, const QSettings &store, const QString &group,
