@@ -12,6 +12,7 @@
 #include "httptestserver.h"
 #include "instance_lock.h"
 #include "mainwindow.h"
+#include "testhome.h"
 #include "text_queue.h"
 #include "unprivileged.h"
 #include "useful_tools.h"
@@ -69,15 +70,7 @@ QString lockPath() {
 
 // The process that holds the lock of this HOME, or 0.
 pid_t lockHolder() {
-    const int fd = open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_NOFOLLOW);
-    if (fd < 0)
-        return 0;
-    struct flock query = {};
-    query.l_type = F_WRLCK;
-    query.l_whence = SEEK_SET;
-    const bool asked = fcntl(fd, F_GETLK, &query) == 0;
-    close(fd);
-    return asked && query.l_type != F_UNLCK ? query.l_pid : 0;
+    return static_cast<pid_t>(TestHome::lockHolder(lockPath()));
 }
 
 } // namespace

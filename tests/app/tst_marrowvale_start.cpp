@@ -87,15 +87,7 @@ bool lockHeldElsewhere() {
 
 // The process that holds the lock of this HOME, or 0.
 pid_t lockHolder() {
-    const int fd = open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_NOFOLLOW);
-    if (fd < 0)
-        return 0;
-    struct flock query = {};
-    query.l_type = F_WRLCK;
-    query.l_whence = SEEK_SET;
-    const bool asked = fcntl(fd, F_GETLK, &query) == 0;
-    close(fd);
-    return asked && query.l_type != F_UNLCK ? query.l_pid : 0;
+    return static_cast<pid_t>(TestHome::lockHolder(lockPath()));
 }
 
 // The session a process runs in.

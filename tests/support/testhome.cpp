@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QTcpServer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 TestHome::TestHome()
     : m_dir(QDir::tempPath() + QStringLiteral("/marrowvale-test-XXXXXX"))
     , m_oldHome(qgetenv("HOME")) {
@@ -77,4 +80,16 @@ bool TestHome::foundInFilesBelow(const QString &folder, const QByteArray &text) 
             return true;
     }
     return false;
+}
+
+qint64 TestHome::lockHolder(const QString &path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_NOFOLLOW);
+    if (fd < 0)
+        return 0;
+    struct flock query = {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    const bool asked = fcntl(fd, F_GETLK, &query) == 0;
+    close(fd);
+    return asked && query.l_type != F_UNLCK ? query.l_pid : 0;
 }

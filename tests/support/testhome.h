@@ -35,6 +35,8 @@ public:
 
     /// A TCP port on the loopback interface that nothing listens on right now.
     static quint16 freePort();
+    /// The process that holds a record lock on the file at path, or 0.
+    static qint64 lockHolder(const QString &path);
 
 private:
     QTemporaryDir m_dir;
