@@ -140,9 +140,11 @@ QString browserArgument() {
 
 void setBrowserMarrowvale(const QString &value) {
     const std::unique_ptr<QSettings> store = Settings::openStore();
-    // Stored at the current layout version, so the start keeps it.
+    // Stored at the current layout version, so the start keeps it and the
+    // instance's own engine port.
     store->setValue(QStringLiteral("version/version"), 3.2);
     store->setValue(QStringLiteral("settings/browser-marrowvale"), value);
+    store->setValue(QStringLiteral("settings/rpc-port"), TestHome::freePort());
     store->sync();
 }
 
@@ -376,11 +378,6 @@ private slots:
         file.size = 4096;
         server.setResource("/handed-over.bin", file);
         setBrowserMarrowvale(QStringLiteral("no"));
-        {
-            const std::unique_ptr<QSettings> store = Settings::openStore();
-            store->setValue(QStringLiteral("settings/rpc-port"), TestHome::freePort());
-            store->sync();
-        }
         QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -444,10 +441,12 @@ private slots:
             QCOMPARE(second.exitCode(), 0);
             QCOMPARE(second.readAllStandardOutput(), NativeMessaging::greeting());
         }
+        setBrowserMarrowvale(QStringLiteral("yes"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
         QProcess &first = start({browserArgument()});
         first.write(input);
         first.closeWriteChannel();
-        // "browser-marrowvale" is "yes" by default: the instance starts, in the tray.
+        // With "browser-marrowvale" "yes" (the default) the instance starts, in the tray.
         QVERIFY(runsApart(first));
         QCOMPARE(first.readAllStandardOutput(), NativeMessaging::greeting());
 
