@@ -3,8 +3,8 @@
 
 #include "customized_widgets.h"
 #include "data_base.h"
-#include "inspection_queue.h"
 #include "logger.h"
+#include "probe_queue.h"
 #include "settings.h"
 #include "useful_tools.h"
 #include "window_setup.h"
@@ -64,7 +64,7 @@ bool mediaExtractorInstalled() {
 MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidget *parent)
     : MainWindow_Ui(marrowvale_setting, parent)
     , extractor_is_installed(extractorInstalledAtLoad())
-    , inspection_queue(new InspectionQueue(
+    , probe_queue(new ProbeQueue(
           [this](QThread *worker) {
               if (closing.load())
                   return false;

@@ -29,7 +29,7 @@
 
 class AddLinkWindow;
 class AfterDownloadWindow;
-class InspectionQueue;
+class ProbeQueue;
 class MainWindow;
 class MarrowvaleDB;
 class PluginsDB;
@@ -332,7 +332,7 @@ public:
                             const std::function<void()> &answer = {});
     /// Link inspections (the list dialogs' and those of new downloads), a
     /// few at a time; nothing starts once closing has begun.
-    InspectionQueue *inspection_queue;
+    ProbeQueue *probe_queue;
 
     // Windows opened, by kind.
     QList<QPointer<QWidget>> addlinkwindows_list;

@@ -6,8 +6,8 @@
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "download.h"
-#include "inspection_queue.h"
 #include "logger.h"
+#include "probe_queue.h"
 #include "settings.h"
 #include "spider.h"
 #include "text_queue.h"
@@ -183,7 +183,7 @@ void MainWindow::showNewDownloads(const QString &category, const QList<QVariantM
 }
 
 void MainWindow::startSpiderThread(const QVariantMap &add_link_dictionary) {
-    inspection_queue->add(this, [this, add_link_dictionary] {
+    probe_queue->add(this, [this, add_link_dictionary] {
         auto *worker = new SpiderThread(add_link_dictionary, this);
         connect(worker, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate);
         return worker;

@@ -3,8 +3,8 @@
 
 #include "customized_widgets.h"
 #include "data_base.h"
-#include "inspection_queue.h"
 #include "logger.h"
+#include "probe_queue.h"
 #include "settings.h"
 #include "spider.h"
 #include "window_setup.h"
@@ -163,7 +163,7 @@ void LinkListWindow::showRows(const LinkList &list, LinkSource source) {
 void LinkListWindow::inspect(int row, const QVariantMap &record) {
     // The queue makes the worker only in its turn, and never once this
     // dialog has gone; a late answer dies with the dialog's connection.
-    m_window->inspection_queue->add(this, [this, row, record]() -> QThread * {
+    m_window->probe_queue->add(this, [this, row, record]() -> QThread * {
         auto *worker = new QueueSpiderThread(record, m_window);
         connect(worker, &QueueSpiderThread::QUEUESPIDERRETURNEDFILENAME, this,
                 [this, row](const QString &filename) {

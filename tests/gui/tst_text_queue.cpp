@@ -4,7 +4,7 @@
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "guitestmain.h"
-#include "inspection_queue.h"
+#include "probe_queue.h"
 #include "logger.h"
 #include "settings.h"
 #include "testhome.h"
@@ -165,7 +165,7 @@ class TestTextQueue : public QObject, protected WindowFixture::WindowTest {
     }
 
     bool inspectionsDone(int timeoutMs = 60000) {
-        const InspectionQueue *queue = m_window->inspection_queue;
+        const ProbeQueue *queue = m_window->probe_queue;
         return QTest::qWaitFor([queue] { return queue->running() == 0 && queue->waiting() == 0; },
                                timeoutMs);
     }
@@ -668,13 +668,13 @@ private slots:
             lines << served("/files/one?n=") + QString::number(i);
         QPointer<TextQueue> dialog = openFile(writeLinks(lines));
         QVERIFY(rowsInBeforeAnyName(dialog));
-        QVERIFY(m_window->inspection_queue->running() <= InspectionQueue::kRunning);
+        QVERIFY(m_window->probe_queue->running() <= ProbeQueue::kRunning);
         dialog->close();
         // Gone before any inspection's end can start the next one.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
         QVERIFY(inspectionsDone());
-        QVERIFY2(m_server.requests().size() <= InspectionQueue::kRunning,
+        QVERIFY2(m_server.requests().size() <= ProbeQueue::kRunning,
                  qPrintable(QString::number(m_server.requests().size())));
     }
 
@@ -783,7 +783,7 @@ private slots:
                 dialog->links_table->item(row, 0)->text(),
                 QString(QStringLiteral("file-") + QString::number(row) + QStringLiteral(".bin")));
         QCOMPARE(m_server.requests().size(), kLinks);
-        QVERIFY2(m_server.peakConnections() <= InspectionQueue::kRunning,
+        QVERIFY2(m_server.peakConnections() <= ProbeQueue::kRunning,
                  qPrintable(QString::number(m_server.peakConnections())));
         // It kept ticking while the servers were asked.
         QVERIFY2(ticks - ticksAtRows > 10, qPrintable(QString::number(ticks - ticksAtRows)));

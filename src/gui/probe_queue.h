@@ -9,26 +9,26 @@
 
 class QThread;
 
-/// Runs link inspections a few at a time: a batch of thousands of links must
+/// Runs the name probes of links a few at a time: a batch of thousands of links must
 /// not mean thousands of threads, nor thousands of connections to one server.
 /// Lives on the window thread; every worker is made only when its turn comes.
-class InspectionQueue : public QObject {
+class ProbeQueue : public QObject {
     Q_OBJECT
 public:
-    /// Inspections running at once.
+    /// Probes running at once.
     static constexpr int kRunning = 8;
 
     /// admit registers a made worker before it starts; false (closing has
     /// begun) drops it and every one still waiting.
-    explicit InspectionQueue(std::function<bool(QThread *)> admit, QObject *parent = nullptr);
+    explicit ProbeQueue(std::function<bool(QThread *)> admit, QObject *parent = nullptr);
 
     /// make builds the worker with its signals connected; it is called in
     /// the worker's turn, or never when owner has gone by then.
     void add(QObject *owner, std::function<QThread *()> make);
 
-    /// Inspections started and not yet ended.
+    /// Probes started and not yet ended.
     int running() const { return m_running; }
-    /// Inspections still waiting for their turn.
+    /// Probes still waiting for their turn.
     int waiting() const { return static_cast<int>(m_waiting.size()); }
 
 private:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guitestmain.h"
-#include "inspection_queue.h"
+#include "probe_queue.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +11,7 @@
 #include <memory>
 
 // The queue with workers that hold until the test lets them end.
-class TestInspectionQueue : public QObject {
+class TestProbeQueue : public QObject {
     Q_OBJECT
 
     QSemaphore m_release;
@@ -45,27 +45,27 @@ private slots:
     // end; a finished worker is deleted.
     void runsAFewAtATime() {
         QList<QPointer<QThread>> admitted;
-        InspectionQueue queue([&admitted](QThread *made) {
+        ProbeQueue queue([&admitted](QThread *made) {
             admitted.append(made);
             return true;
         });
         QObject owner;
         for (int i = 0; i < 50; ++i)
             queue.add(&owner, worker());
-        QCOMPARE(m_made.load(), InspectionQueue::kRunning);
-        QCOMPARE(queue.waiting(), 50 - InspectionQueue::kRunning);
-        QTRY_COMPARE(m_running.load(), InspectionQueue::kRunning);
+        QCOMPARE(m_made.load(), ProbeQueue::kRunning);
+        QCOMPARE(queue.waiting(), 50 - ProbeQueue::kRunning);
+        QTRY_COMPARE(m_running.load(), ProbeQueue::kRunning);
         m_release.release(50);
         QTRY_COMPARE(m_ran.load(), 50);
         QTRY_COMPARE(queue.running(), 0);
         QCOMPARE(m_made.load(), 50);
-        QCOMPARE(m_peak.load(), InspectionQueue::kRunning);
+        QCOMPARE(m_peak.load(), ProbeQueue::kRunning);
         QTRY_VERIFY(std::all_of(admitted.cbegin(), admitted.cend(),
                                 [](const QPointer<QThread> &each) { return each.isNull(); }));
     }
 
     // What waits is never made once its owner has gone (a closed dialog) or
-    // closing has begun; other owners' inspections go on.
+    // closing has begun; other owners' probes go on.
     void dropsWhatWaits_data() {
         QTest::addColumn<bool>("closing");
         QTest::newRow("owner gone") << false;
@@ -74,7 +74,7 @@ private slots:
     void dropsWhatWaits() {
         QFETCH(bool, closing);
         bool closed = false;
-        InspectionQueue queue([&closed](QThread *) { return !closed; });
+        ProbeQueue queue([&closed](QThread *) { return !closed; });
         auto dialog = std::make_unique<QObject>();
         QObject window;
         for (int i = 0; i < 20; ++i)
@@ -84,14 +84,14 @@ private slots:
             closed = true;
         else
             dialog.reset();
-        m_release.release(InspectionQueue::kRunning + 1);
+        m_release.release(ProbeQueue::kRunning + 1);
         QTRY_COMPARE(queue.running(), 0);
         QCOMPARE(queue.waiting(), 0);
-        // The window's own inspection runs unless closing has begun.
-        QCOMPARE(m_ran.load(), InspectionQueue::kRunning + (closing ? 0 : 1));
-        QCOMPARE(m_made.load(), InspectionQueue::kRunning + 1);
+        // The window's own probe runs unless closing has begun.
+        QCOMPARE(m_ran.load(), ProbeQueue::kRunning + (closing ? 0 : 1));
+        QCOMPARE(m_made.load(), ProbeQueue::kRunning + 1);
     }
 };
 
-MARROWVALE_GUI_TEST_MAIN(TestInspectionQueue)
-#include "tst_inspection_queue.moc"
+MARROWVALE_GUI_TEST_MAIN(TestProbeQueue)
+#include "tst_probe_queue.moc"

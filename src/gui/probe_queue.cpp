@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inspection_queue.h"
+#include "probe_queue.h"
 
 #include <QThread>
 
 #include <utility>
 
-InspectionQueue::InspectionQueue(std::function<bool(QThread *)> admit, QObject *parent)
+ProbeQueue::ProbeQueue(std::function<bool(QThread *)> admit, QObject *parent)
     : QObject(parent)
     , m_admit(std::move(admit)) {}
 
-void InspectionQueue::add(QObject *owner, std::function<QThread *()> make) {
+void ProbeQueue::add(QObject *owner, std::function<QThread *()> make) {
     m_waiting.push_back({owner, std::move(make)});
     startNext();
 }
 
-void InspectionQueue::startNext() {
+void ProbeQueue::startNext() {
     while (m_running < kRunning && !m_waiting.empty()) {
         Waiting next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        // A closed dialog's inspections are dropped unmade.
+        // A closed dialog's probes are dropped unmade.
         if (!next.owner)
             continue;
         QThread *worker = next.make();
