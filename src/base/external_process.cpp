@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "external_process.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -20,11 +23,21 @@ void prepare(QProcess &process) {
 
 Result run(const QString &program, const QStringList &arguments, int timeoutMs,
            const QByteArray &standardInput) {
+    Bounds bounds;
+    bounds.timeoutMs = timeoutMs;
+    return run(program, arguments, bounds, standardInput);
+}
+
+Result run(const QString &program, const QStringList &arguments, const Bounds &bounds,
+           const QByteArray &standardInput) {
+    // How often a stop request or the output size is looked at.
+    constexpr int kLookMs = 50;
     Result result;
     QProcess process;
     prepare(process);
+    QDeadlineTimer deadline(bounds.timeoutMs);
     process.start(program, arguments);
-    if (!process.waitForStarted(timeoutMs)) {
+    if (!process.waitForStarted(bounds.timeoutMs)) {
         result.errorText = process.errorString();
         return result;
     }
@@ -32,15 +45,34 @@ Result run(const QString &program, const QStringList &arguments, int timeoutMs,
     if (!standardInput.isEmpty())
         process.write(standardInput);
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        result.timedOut = true;
-        result.errorText = process.errorString();
-        process.kill();
-        process.waitForFinished(1000);
+    const bool looks = bounds.stop || bounds.outputCap >= 0;
+    auto overCap = [&] {
+        return bounds.outputCap >= 0 && (result.standardOutput.size() > bounds.outputCap ||
+                                         result.standardError.size() > bounds.outputCap);
+    };
+    auto wait = [&] {
+        const qint64 left = deadline.remainingTime();
+        return looks && (left < 0 || left > kLookMs) ? kLookMs : left;
+    };
+    while (!process.waitForFinished(static_cast<int>(wait()))) {
+        result.standardOutput += process.readAllStandardOutput();
+        result.standardError += process.readAllStandardError();
+        if (process.state() == QProcess::NotRunning)
+            break;
+        result.timedOut = deadline.hasExpired();
+        result.overCap = overCap();
+        result.stopped = bounds.stop && bounds.stop();
+        if (result.timedOut || result.overCap || result.stopped) {
+            result.errorText = process.errorString();
+            process.kill();
+            process.waitForFinished(1000);
+            break;
+        }
     }
-    result.standardOutput = process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
-    if (!result.timedOut) {
+    result.standardOutput += process.readAllStandardOutput();
+    result.standardError += process.readAllStandardError();
+    const bool killed = result.timedOut || result.overCap || result.stopped;
+    if (!killed) {
         if (process.exitStatus() == QProcess::CrashExit)
             result.errorText = process.errorString();
         else

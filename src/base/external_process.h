@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QProcess;
 
 /// The one door to outside programs: a program and its argument list, never a
@@ -14,16 +16,29 @@ namespace ExternalProcess {
 struct Result {
     bool started = false;
     bool timedOut = false;
+    bool overCap = false; ///< killed: an output stream passed Bounds::outputCap
+    bool stopped = false; ///< killed: Bounds::stop asked for it
     int exitCode = -1;
     QByteArray standardOutput;
     QByteArray standardError;
     QString errorText; ///< why it did not start or finish; empty otherwise
 
-    bool succeeded() const { return started && !timedOut && exitCode == 0; }
+    bool succeeded() const { return started && !timedOut && !overCap && !stopped && exitCode == 0; }
+};
+
+/// When a program that answers untrusted input is killed (by its pid).
+struct Bounds {
+    int timeoutMs = 30000; ///< from the start to its end
+    qint64 outputCap = -1; ///< bytes either stream may reach; -1 is no bound
+    /// Asked while the program runs; true kills it (the program is closing).
+    std::function<bool()> stop;
 };
 
 /// Runs the program to its end (or until the time-out kills it).
 Result run(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
+           const QByteArray &standardInput = QByteArray());
+/// The same within bounds.
+Result run(const QString &program, const QStringList &arguments, const Bounds &bounds,
            const QByteArray &standardInput = QByteArray());
 
 /// Starts the program and lets it go; its standard streams lead nowhere.
