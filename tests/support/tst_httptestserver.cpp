@@ -34,8 +34,8 @@ Reply fetch(const QByteArray &method, const QString &url, const Headers &headers
     for (const auto &header : headers)
         request.setRawHeader(header.first, header.second);
     // A custom "HEAD" would make the client wait for a body.
-    QNetworkReply *reply = method == "HEAD" ? manager.head(request)
-                                            : manager.sendCustomRequest(request, method);
+    QNetworkReply *reply =
+        method == "HEAD" ? manager.head(request) : manager.sendCustomRequest(request, method);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
