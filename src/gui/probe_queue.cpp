@@ -5,9 +5,10 @@
 
 #include <utility>
 
-ProbeQueue::ProbeQueue(std::function<bool(QThread *)> admit, QObject *parent)
+ProbeQueue::ProbeQueue(std::function<bool(QThread *)> admit, QObject *parent, int limit)
     : QObject(parent)
-    , m_admit(std::move(admit)) {}
+    , m_admit(std::move(admit))
+    , m_limit(limit) {}
 
 void ProbeQueue::add(QObject *owner, std::function<QThread *()> make) {
     m_waiting.push_back({owner, std::move(make)});
@@ -15,7 +16,7 @@ void ProbeQueue::add(QObject *owner, std::function<QThread *()> make) {
 }
 
 void ProbeQueue::startNext() {
-    while (m_running < kRunning && !m_waiting.empty()) {
+    while (m_running < m_limit && !m_waiting.empty()) {
         Waiting next = std::move(m_waiting.front());
         m_waiting.pop_front();
         // A closed dialog's probes are dropped unmade.

@@ -15,12 +15,13 @@ class QThread;
 class ProbeQueue : public QObject {
     Q_OBJECT
 public:
-    /// Probes running at once.
+    /// Probes running at once unless the queue is given its own limit.
     static constexpr int kRunning = 8;
 
     /// admit registers a made worker before it starts; false (closing has
     /// begun) drops it and every one still waiting.
-    explicit ProbeQueue(std::function<bool(QThread *)> admit, QObject *parent = nullptr);
+    explicit ProbeQueue(std::function<bool(QThread *)> admit, QObject *parent = nullptr,
+                        int limit = kRunning);
 
     /// make builds the worker with its signals connected; it is called in
     /// the worker's turn, or never when owner has gone by then.
@@ -40,6 +41,7 @@ private:
     void startNext();
 
     std::function<bool(QThread *)> m_admit;
+    const int m_limit;
     std::deque<Waiting> m_waiting;
     int m_running = 0;
 };
