@@ -66,11 +66,14 @@ void MainWindow::beginClosing() {
     { const std::lock_guard<std::mutex> locker(m_closingMutex); }
     m_closingWake.notify_all();
     m_passWake.notify_all();
-    // Workers that wait in an event loop end it.
+    // Workers that wait in an event loop end it; those that run an outside
+    // program end it.
     QMutexLocker locker(&mutex);
     for (const QPointer<QThread> &thread : std::as_const(threadPool)) {
-        if (thread)
+        if (thread) {
             thread->quit();
+            thread->requestInterruption();
+        }
     }
 }
 
