@@ -265,7 +265,8 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     ok_pushButton->setEnabled(false);
     download_later_pushButton->setEnabled(false);
 
-    connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::linkLineChanged);
+    m_linkInspection =
+        connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::linkLineChanged);
     const QString linkKey = QStringLiteral("link");
     if (plugin_add_link_dictionary.contains(linkKey)) {
         link_lineEdit->setText(plugin_add_link_dictionary.value(linkKey).toString());
@@ -324,6 +325,10 @@ void AddLinkWindow::addLinkSpiderCallBack(const QVariantMap &spider_dict) {
         change_name_lineEdit->setText(name);
         change_name_checkBox->setChecked(true);
     }
+}
+
+void AddLinkWindow::endLinkInspection() {
+    disconnect(m_linkInspection);
 }
 
 void AddLinkWindow::changeFolder() {

@@ -136,14 +136,19 @@ public slots:
     void linkLineChanged(const QString &text);
     void changeFolder();
     void changeName(bool checked);
-    void okButtonPressed(bool download_later);
+    virtual void okButtonPressed(bool download_later);
     /// Shows a spider result: the size always, the name only while no name
     /// was given by the user or the handed-in record.
     void addLinkSpiderCallBack(const QVariantMap &spider_dict);
 
-private:
+protected:
+    /// The new download's record as the tabs show it.
     DbRecord addLinkDictionary() const;
+    /// Edits of the link no longer start an inspection of it.
+    void endLinkInspection();
 
+private:
     AddLinkCallBack m_callback;
     ThreadRegistry m_registerThread;
+    QMetaObject::Connection m_linkInspection;
 };

@@ -79,7 +79,7 @@ AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings *setting, QWidget *parent)
 
 QWidget *AddLinkWindow_Ui::createLinkTab() {
     auto *tab = named(new QWidget(), "link_tab");
-    auto *layout = new QVBoxLayout(tab);
+    auto *layout = link_verticalLayout = new QVBoxLayout(tab);
 
     link_horizontalLayout = new QHBoxLayout();
     link_label = named(new QLabel(addlink_ui_tr::tr("Download Link: "), tab), "link_label");
@@ -88,7 +88,7 @@ QWidget *AddLinkWindow_Ui::createLinkTab() {
     link_horizontalLayout->addWidget(link_lineEdit);
     layout->addLayout(link_horizontalLayout);
 
-    auto *nameRow = new QHBoxLayout();
+    auto *nameRow = change_name_horizontalLayout = new QHBoxLayout();
     change_name_checkBox =
         named(new QCheckBox(addlink_ui_tr::tr("Change File Name: "), tab), "change_name_checkBox");
     change_name_lineEdit = named(new QLineEdit(tab), "change_name_lineEdit");

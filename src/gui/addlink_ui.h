@@ -16,6 +16,7 @@ class QPushButton;
 class QSettings;
 class QSpinBox;
 class QTabWidget;
+class QVBoxLayout;
 
 /// The layout of the dialog in which the user gives one link and its
 /// options; the properties dialog reuses it unchanged.
@@ -34,7 +35,9 @@ public:
     QTabWidget *add_link_tabWidget;
 
     // "Link"
+    QVBoxLayout *link_verticalLayout;   ///< the video finder adds its format area here
     QHBoxLayout *link_horizontalLayout; ///< the properties dialog adds a second link here
+    QHBoxLayout *change_name_horizontalLayout;
     QLabel *link_label;
     QLineEdit *link_lineEdit;
     QCheckBox *change_name_checkBox;
