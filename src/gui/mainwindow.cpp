@@ -64,14 +64,7 @@ bool mediaExtractorInstalled() {
 MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidget *parent)
     : MainWindow_Ui(marrowvale_setting, parent)
     , extractor_is_installed(extractorInstalledAtLoad())
-    , probe_queue(new ProbeQueue(
-          [this](QThread *worker) {
-              if (closing.load())
-                  return false;
-              registerThread(worker);
-              return true;
-          },
-          this))
+    , probe_queue(new ProbeQueue([this](QThread *worker) { return admitWorker(worker); }, this))
     , system_tray_icon(
           new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("marrowvale-tray"),
                                                QIcon(QStringLiteral(":/marrowvale-tray.svg"))),
@@ -202,6 +195,15 @@ void MainWindow::registerThread(QThread *thread) {
     threadPool.append(thread);
 }
 
+bool MainWindow::admitWorker(QThread *thread) {
+    // Under the mutex, so closing either sees the worker or it sees closing.
+    QMutexLocker locker(&mutex);
+    if (closing.load())
+        return false;
+    threadPool.append(thread);
+    return true;
+}
+
 void MainWindow::fillCategoryTree() {
     for (const QString &name : marrowvale_db->categoriesList()) {
         auto *item = new QStandardItem(name);
@@ -287,8 +289,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 
 // The handlers below are filled in as their features land.
 void MainWindow::muxingPushButtonPressed() {}
-void MainWindow::showVideoFinderAddLinkWindow() {}
-void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &) {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}

@@ -220,6 +220,9 @@ QPoint keepAwakeNudge(bool awake, int ongoingDownloads, bool forward, bool boxTi
 /// ERROR line when it is not.
 bool mediaExtractorInstalled();
 
+/// Why the video finder cannot open: a line per missing program, or empty.
+QString videoFinderMissingText(bool extractorInstalled, bool ffmpegInstalled);
+
 /// Enabled states of the eight commands that follow the selected row, in the
 /// order resume, pause, stop, properties, progress, open folder, open file,
 /// move files; no value leaves that action as it is.
@@ -324,6 +327,8 @@ public:
     QList<QPointer<QThread>> threadPool;
     /// Adds a thread to threadPool under the mutex.
     void registerThread(QThread *thread);
+    /// registerThread unless closing has begun (false: the worker must not start).
+    bool admitWorker(QThread *thread);
     /// Runs work on a registered worker, then answer (when given) on the
     /// window thread while context lives. Once closing has begun the worker
     /// does nothing and nothing answers: closing waits for registered
@@ -410,8 +415,13 @@ public:
     void pluginQueue(const QList<QVariantMap> &links);
     /// Opens the text-file dialog for the file at path.
     void openTextQueueWindow(const QString &path);
-    /// Opens the video-finder dialog with one handed-over video page.
+    /// Opens the video-finder dialog, empty or with one handed-over video
+    /// page, or says which program it lacks.
     void showVideoFinderAddLinkWindow(const QVariantMap &link);
+    /// Receives the video-finder dialog's records: one is an ordinary
+    /// download (to callBack); two are a video and its audio.
+    void videoFinderCallBack(const QList<QVariantMap> &records, bool download_later,
+                             const QString &category);
     /// Creates the progress window of a download.
     void progressBarOpen(const QString &gid);
     /// A list dialog's inspection result: row_number of the links_table in
