@@ -648,6 +648,9 @@ private slots:
         QTest::newRow("endless error output past the cap")
             << sh << texts({"-c", "exec yes >&2"}) << QByteArray() << 30000 << qint64(4096) << false
             << "over cap" << QByteArray();
+        QTest::newRow("output past the cap from a program that ends at once")
+            << "head" << texts({"-c", "1048576", "/dev/zero"}) << QByteArray() << 30000
+            << qint64(4096) << false << "over cap" << QByteArray();
         QTest::newRow("a stop") << "sleep" << texts({"30"}) << QByteArray() << 30000 << qint64(-1)
                                 << true << "stopped" << QByteArray();
     }
