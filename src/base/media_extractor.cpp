@@ -277,7 +277,9 @@ QString safeMediaName(const QString &title, const QString &suffix, const QString
 }
 
 QString safeExtension(const QVariant &extension) {
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
+    // Anchored at the very end: "$" alone would also accept a final line end.
+    static const QRegularExpression valid(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,10}")));
     const QString value = extension.type() == QVariant::String ? extension.toString() : QString();
     return valid.match(value).hasMatch() ? value : QString();
 }

@@ -284,6 +284,14 @@ private slots:
              texts({"0 1 [64kbps .m4a]", "1 2 [48.5kbps .webm]", "2 3 [ .m4a]", "3 4 [ .m4a]"}),
              {},
              QString()});
+        row("extensions that are no plain word are left out",
+            "{'formats': ["
+            "{'url': 'http://h/1', 'ext': 'mp4\\n'},"
+            "{'url': 'http://h/2', 'ext': '../x'},"
+            "{'url': 'http://h/3', 'ext': 'abcdefghijk'},"
+            "{'url': 'http://h/4', 'ext': 4},"
+            "{'url': 'http://h/5', 'ext': 'MKV'}]}",
+            {{}, {}, texts({"0 1 []", "1 2 []", "2 3 []", "3 4 []", "4 5 [ .MKV]"}), QString()});
         row("only direct http(s) addresses; positions count every format",
             "{'formats': ["
             "{'ext': 'mp4'},"
@@ -406,6 +414,7 @@ private slots:
         row("extension: ten letters", extension, string("abcdefghij"), "abcdefghij");
         row("extension: eleven letters", extension, string("abcdefghijk"), "");
         row("extension: empty", extension, string(""), "");
+        row("extension: a line end after it", extension, string("mp4\n"), "");
         row("extension: a path", extension, string("../sh"), "");
         row("extension: a blank", extension, string("m p4"), "");
         row("extension: a letter beyond ASCII", extension, string("mp\u00e9"), "");
