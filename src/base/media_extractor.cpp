@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -253,15 +255,18 @@ QString safeMediaName(const QString &title, const QString &suffix, const QString
     QString name;
     name.reserve(title.size());
     for (const QChar character : title) {
-        const bool control = character.unicode() < 0x20 || character.unicode() == 0x7f;
+        const bool control = character.category() == QChar::Other_Control;
         name += control || forbidden.contains(character) ? QLatin1Char('_') : character;
     }
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
+    // Windows drops trailing dots and blanks, and reserves device names.
+    auto trimEnd = [windows](QString &text) {
+        while (windows && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))))
+            text.chop(1);
+    };
+    trimEnd(name);
     if (windows) {
-        // Windows drops trailing dots and blanks, and reserves device names.
-        while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-            name.chop(1);
         static const QRegularExpression device(
             QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
             QRegularExpression::CaseInsensitiveOption);
@@ -269,9 +274,14 @@ QString safeMediaName(const QString &title, const QString &suffix, const QString
             name.prepend(QLatin1Char('_'));
     }
     const int room = 255 - (suffix + QStringLiteral(".aria2")).toUtf8().size();
-    while (name.toUtf8().size() > room) {
-        // Never half a surrogate pair.
-        name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() > room) {
+        // Cut in one pass, at the start of a character: never half of one.
+        int cut = std::max(room, 0);
+        while (cut > 0 && (static_cast<uchar>(bytes.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        name = QString::fromUtf8(bytes.constData(), cut);
+        trimEnd(name);
     }
     return name;
 }

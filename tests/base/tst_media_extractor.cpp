@@ -457,6 +457,11 @@ private slots:
         row("a backslash", text("a\\b"), mp4, text("a\\b"), text("a_b"));
         row("Windows' forbidden characters", text("<>:\"|?*"), mp4, text("<>:\"|?*"),
             text("_______"));
+        row("NUL, C0, DEL and C1 control characters",
+            text("a") + QChar(0) +
+                text("b\tc\nd\x7f"
+                     "e\u0085f\u009bg"),
+            mp4, text("a_b_c_d_e_f_g"), text("a_b_c_d_e_f_g"));
         row("no leading dot", text("..hidden"), mp4, text("hidden"), text("hidden"));
         row("never the folder itself", text("."), mp4, QString(), QString());
         row("never the parent folder", text(".."), QString(), QString(), QString());
@@ -475,6 +480,12 @@ private slots:
         const QString smile = text("\U0001F600");
         row("four-byte letters never split", smile.repeated(100), mp4, smile.repeated(61),
             smile.repeated(61));
+        const QString a248(248, QLatin1Char('a'));
+        row("a cut that ends in a dot", a248 + text(". tail"), QString(), a248 + QLatin1Char('.'),
+            a248);
+        row("a million letters", QString(1000000, QLatin1Char('a')), mp4, a245, a245);
+        row("a suffix that leaves no room", text("title"), QString(300, QLatin1Char('x')),
+            QString(), QString());
     }
     void safeMediaName() {
         QFETCH(QString, title);
