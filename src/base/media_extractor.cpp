@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -44,14 +45,22 @@ bool isNumber(const QVariant &value) {
     }
 }
 
+// Whole seconds, bytes or pixels well inside qint64; a double beyond it has
+// no defined conversion.
+bool isCount(double number) {
+    return std::isfinite(number) && std::fabs(number) < 1e15;
+}
+
 // A whole number given as a JSON number or as digits; no value otherwise.
 std::optional<qint64> wholeNumber(const QVariant &value) {
-    if (isNumber(value)) {
+    if (value.type() == QVariant::Double) {
         const double number = value.toDouble();
-        if (number != static_cast<double>(static_cast<qint64>(number)))
+        if (!isCount(number) || number != std::trunc(number))
             return std::nullopt;
         return static_cast<qint64>(number);
     }
+    if (isNumber(value))
+        return value.toLongLong();
     if (value.type() == QVariant::String) {
         bool whole = false;
         const qint64 number = value.toString().toLongLong(&whole);
@@ -239,7 +248,9 @@ QString getReadableSize(const QVariant &size) {
 QString getReadableDuration(const QVariant &seconds) {
     bool number = false;
     const double value = seconds.toDouble(&number);
-    if (!number || (!isNumber(seconds) && seconds.type() != QVariant::String))
+    // Text such as "nan" converts too; no clock shows it, nor a negative time.
+    if (!number || (!isNumber(seconds) && seconds.type() != QVariant::String) || !isCount(value) ||
+        value < 0)
         return seconds.toString();
     const qint64 whole = static_cast<qint64>(value);
     auto field = [](qint64 part) {

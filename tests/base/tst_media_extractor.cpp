@@ -408,6 +408,9 @@ private slots:
         row("duration: a fraction is cut", duration, 59.9, "00:00:59");
         row("duration: a number as text", duration, string("61"), "00:01:01");
         row("duration: text", duration, string("live"), "live");
+        row("duration: negative", duration, -5, "-5");
+        row("duration: nan as text", duration, string("nan"), "nan");
+        row("duration: beyond any whole number", duration, 1e300, "1e+300");
         const Reading extension = Reading::Extension;
         row("extension: mp4", extension, string("mp4"), "mp4");
         row("extension: capitals and digits", extension, string("M4A"), "M4A");
