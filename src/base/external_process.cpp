@@ -72,6 +72,8 @@ Result run(const QString &program, const QStringList &arguments, const Bounds &b
     result.standardOutput += process.readAllStandardOutput();
     result.standardError += process.readAllStandardError();
     const bool killed = result.timedOut || result.overCap || result.stopped;
+    // A program may pass the cap and end within one look: its output is refused all the same.
+    result.overCap = overCap();
     if (!killed) {
         if (process.exitStatus() == QProcess::CrashExit)
             result.errorText = process.errorString();

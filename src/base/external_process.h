@@ -16,7 +16,7 @@ namespace ExternalProcess {
 struct Result {
     bool started = false;
     bool timedOut = false;
-    bool overCap = false; ///< killed: an output stream passed Bounds::outputCap
+    bool overCap = false; ///< an output stream passed Bounds::outputCap (killed if still running)
     bool stopped = false; ///< killed: Bounds::stop asked for it
     int exitCode = -1;
     QByteArray standardOutput;

@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,14 +45,22 @@ bool isNumber(const QVariant &value) {
     }
 }
 
+// Whole seconds, bytes or pixels well inside qint64; a double beyond it has
+// no defined conversion.
+bool isCount(double number) {
+    return std::isfinite(number) && std::fabs(number) < 1e15;
+}
+
 // A whole number given as a JSON number or as digits; no value otherwise.
 std::optional<qint64> wholeNumber(const QVariant &value) {
-    if (isNumber(value)) {
+    if (value.type() == QVariant::Double) {
         const double number = value.toDouble();
-        if (number != static_cast<double>(static_cast<qint64>(number)))
+        if (!isCount(number) || number != std::trunc(number))
             return std::nullopt;
         return static_cast<qint64>(number);
     }
+    if (isNumber(value))
+        return value.toLongLong();
     if (value.type() == QVariant::String) {
         bool whole = false;
         const qint64 number = value.toString().toLongLong(&whole);
@@ -237,7 +248,9 @@ QString getReadableSize(const QVariant &size) {
 QString getReadableDuration(const QVariant &seconds) {
     bool number = false;
     const double value = seconds.toDouble(&number);
-    if (!number || (!isNumber(seconds) && seconds.type() != QVariant::String))
+    // Text such as "nan" converts too; no clock shows it, nor a negative time.
+    if (!number || (!isNumber(seconds) && seconds.type() != QVariant::String) || !isCount(value) ||
+        value < 0)
         return seconds.toString();
     const qint64 whole = static_cast<qint64>(value);
     auto field = [](qint64 part) {
@@ -253,15 +266,18 @@ QString safeMediaName(const QString &title, const QString &suffix, const QString
     QString name;
     name.reserve(title.size());
     for (const QChar character : title) {
-        const bool control = character.unicode() < 0x20 || character.unicode() == 0x7f;
+        const bool control = character.category() == QChar::Other_Control;
         name += control || forbidden.contains(character) ? QLatin1Char('_') : character;
     }
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
+    // Windows drops trailing dots and blanks, and reserves device names.
+    auto trimEnd = [windows](QString &text) {
+        while (windows && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))))
+            text.chop(1);
+    };
+    trimEnd(name);
     if (windows) {
-        // Windows drops trailing dots and blanks, and reserves device names.
-        while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-            name.chop(1);
         static const QRegularExpression device(
             QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
             QRegularExpression::CaseInsensitiveOption);
@@ -269,15 +285,22 @@ QString safeMediaName(const QString &title, const QString &suffix, const QString
             name.prepend(QLatin1Char('_'));
     }
     const int room = 255 - (suffix + QStringLiteral(".aria2")).toUtf8().size();
-    while (name.toUtf8().size() > room) {
-        // Never half a surrogate pair.
-        name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() > room) {
+        // Cut in one pass, at the start of a character: never half of one.
+        int cut = std::max(room, 0);
+        while (cut > 0 && (static_cast<uchar>(bytes.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        name = QString::fromUtf8(bytes.constData(), cut);
+        trimEnd(name);
     }
     return name;
 }
 
 QString safeExtension(const QVariant &extension) {
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
+    // Anchored at the very end: "$" alone would also accept a final line end.
+    static const QRegularExpression valid(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,10}")));
     const QString value = extension.type() == QVariant::String ? extension.toString() : QString();
     return valid.match(value).hasMatch() ? value : QString();
 }
