@@ -68,30 +68,6 @@ QVariantMap parsed(const QByteArray &json) {
     return QJsonDocument::fromJson(json).object().toVariantMap();
 }
 
-QByteArray procFile(qint64 pid, const char *name) {
-    return TestHome::readFile(QStringLiteral("/proc/%1/").arg(pid) + QLatin1String(name));
-}
-
-// Processes whose parent is this test process, zombies included.
-QList<qint64> ownChildren() {
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    QList<qint64> children;
-    const QStringList entries =
-        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        const QByteArray stat = procFile(pid, "stat");
-        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        if (fields.value(1) == self)
-            children << pid;
-    }
-    return children;
-}
-
 // What the stop hook saw while a program ran.
 struct Watch {
     QHash<qint64, QByteArray> children; // command line and environment of each, at every look
@@ -99,8 +75,9 @@ struct Watch {
     QByteArray firstCookieText;
 
     void look(const QString &cookieFolder) {
-        for (const qint64 pid : ownChildren())
-            children[pid] += procFile(pid, "cmdline") + '\n' + procFile(pid, "environ") + '\n';
+        for (const qint64 pid : TestHome::childProcesses())
+            children[pid] += TestHome::procFile(pid, "cmdline") + '\n' +
+                             TestHome::procFile(pid, "environ") + '\n';
         const QFileInfoList files = QDir(cookieFolder).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo &file : files) {
             struct stat status;
@@ -205,7 +182,7 @@ private slots:
             QDir(m_cookieFolder->path())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList());
-        QCOMPARE(ownChildren(), QList<qint64>());
+        QCOMPARE(TestHome::childProcesses(), QList<qint64>());
         m_server.reset();
         m_cookieFolder.reset();
     }

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "customized_widgets.h"
 #include "guitestmain.h"
+#include "httptestserver.h"
 #include "logger.h"
 #include "mainwindow.h"
+#include "media_fixture.h"
 #include "settings.h"
 #include "useful_tools.h"
 #include "video_finder_addlink.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +25,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 
@@ -95,10 +101,26 @@ QStringList linksAndNames(const QList<QVariantMap> &records) {
     return pairs;
 }
 
-const QVariantMap kSeparate = answer({videoOnly(QStringLiteral("v480.mp4"), 480),
-                                      videoOnly(QStringLiteral("v1080.mp4"), 1080),
-                                      audioOnly(QStringLiteral("a64.m4a"), 64.0),
-                                      audioOnly(QStringLiteral("a128.m4a"), 128)});
+// Our own yt-dlp processes still there, zombies included.
+QList<qint64> extractorsRunning() {
+    QList<qint64> running;
+    for (const qint64 pid : TestHome::childProcesses()) {
+        if (TestHome::procFile(pid, "cmdline").contains("yt-dlp") ||
+            TestHome::procFile(pid, "stat").contains("(yt-dlp)"))
+            running << pid;
+    }
+    return running;
+}
+
+// The fetches' cookie files: hidden, named by the time.
+QStringList cookieFiles() {
+    return QDir(marrowvaleTmpFolder())
+        .entryList({QStringLiteral(".[0-9]*")}, QDir::Files | QDir::Hidden);
+}
+
+const QVariantMap kSeparate = answer(
+    {videoOnly(QStringLiteral("v480.mp4"), 480), videoOnly(QStringLiteral("v1080.mp4"), 1080),
+     audioOnly(QStringLiteral("a64.m4a"), 64.0), audioOnly(QStringLiteral("a128.m4a"), 128)});
 const QVariantMap kCombined = answer({combined(QStringLiteral("c360.mp4"), 360, 12582912),
                                       combined(QStringLiteral("c720.mp4"), 720)});
 
@@ -187,9 +209,9 @@ private slots:
         QVERIFY(!control<QPushButton>(dialog, "download_later_pushButton")->isEnabled());
         QVERIFY(!control<QLineEdit>(dialog, "change_name_lineEdit")->isEnabled());
         QVERIFY(control<QLabel>(dialog, "size_label")->isHidden());
-        for (const char *hidden : {"status_box_textEdit", "format_selection_frame",
-                                   "advanced_format_selection_checkBox",
-                                   "advanced_format_selection_frame"})
+        for (const char *hidden :
+             {"status_box_textEdit", "format_selection_frame", "advanced_format_selection_checkBox",
+              "advanced_format_selection_frame"})
             QVERIFY2(control<QWidget>(dialog, hidden)->isHidden(), hidden);
         QVERIFY(!control<QFrame>(dialog, "advanced_format_selection_frame")->isEnabled());
 
@@ -210,12 +232,18 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("handedIn");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("https clipboard") << "https://video.example/w" << ""
+        QTest::newRow("https clipboard") << "https://video.example/w"
+                                         << ""
                                          << "https://video.example/w";
-        QTest::newRow("http clipboard") << "http://video.example/w" << ""
+        QTest::newRow("http clipboard") << "http://video.example/w"
+                                        << ""
                                         << "http://video.example/w";
-        QTest::newRow("ftp clipboard") << "ftp://video.example/w" << "" << "";
-        QTest::newRow("plain text") << "watch this" << "" << "";
+        QTest::newRow("ftp clipboard") << "ftp://video.example/w"
+                                       << ""
+                                       << "";
+        QTest::newRow("plain text") << "watch this"
+                                    << ""
+                                    << "";
         QTest::newRow("handed-in link wins") << "https://video.example/w"
                                              << "https://other.example/v"
                                              << "https://other.example/v";
@@ -322,9 +350,9 @@ private slots:
             << QVariantMap{{QStringLiteral("error"), QStringLiteral("ERROR: <b>no</b> & gone")}}
             << "ERROR: <b>no</b> & gone";
         QTest::newRow("only a manifest")
-            << answer({format(QStringLiteral("s.mpd"), QStringLiteral("none"),
-                              QStringLiteral("avc1"),
-                              {{QStringLiteral("protocol"), QStringLiteral("http_dash_segments")}})})
+            << answer(
+                   {format(QStringLiteral("s.mpd"), QStringLiteral("none"), QStringLiteral("avc1"),
+                           {{QStringLiteral("protocol"), QStringLiteral("http_dash_segments")}})})
             << "The page offers no format that can be downloaded directly.";
         QTest::newRow("an empty playlist")
             << QVariantMap{{QStringLiteral("entries"), QVariantList()}}
@@ -363,8 +391,7 @@ private slots:
         QTest::newRow("the last combined format")
             << kCombined << none << QStringList{QStringLiteral("c720.mp4 Title.mp4")};
         QTest::newRow("a chosen combined format")
-            << kCombined
-            << Steps([](VideoFinderAddLink &dialog) {
+            << kCombined << Steps([](VideoFinderAddLink &dialog) {
                    choose(control<QComboBox>(&dialog, "media_comboBox"),
                           QStringLiteral(" 360p .mp4 12.00 MB"));
                })
@@ -385,34 +412,27 @@ private slots:
         QTest::newRow("advanced: no video and an audio")
             << kSeparate << advanced("No video", "64kbps .m4a")
             << QStringList{QStringLiteral("a64.m4a Title.m4a")};
-        QTest::newRow("advanced: both chosen")
-            << kSeparate << advanced(" 480p .mp4", "64kbps .m4a")
-            << QStringList{QStringLiteral("v480.mp4 Title.mp4"),
-                           QStringLiteral("a64.m4a Title.m4a")};
+        QTest::newRow("advanced: both chosen") << kSeparate << advanced(" 480p .mp4", "64kbps .m4a")
+                                               << QStringList{QStringLiteral("v480.mp4 Title.mp4"),
+                                                              QStringLiteral("a64.m4a Title.m4a")};
         QTest::newRow("advanced: neither adds nothing")
             << kSeparate << advanced("No video", "No audio") << QStringList();
-        QTest::newRow("name box off")
-            << kCombined
-            << Steps([](VideoFinderAddLink &dialog) {
-                   control<QCheckBox>(&dialog, "change_name_checkBox")->setChecked(false);
-               })
-            << QStringList{QStringLiteral("c720.mp4 video_finder_file.mp4")};
-        QTest::newRow("name emptied")
-            << kCombined
-            << Steps([](VideoFinderAddLink &dialog) {
-                   control<QLineEdit>(&dialog, "change_name_lineEdit")->clear();
-               })
-            << QStringList{QStringLiteral("c720.mp4 video_finder_file.mp4")};
+        QTest::newRow("name box off") << kCombined << Steps([](VideoFinderAddLink &dialog) {
+            control<QCheckBox>(&dialog, "change_name_checkBox")->setChecked(false);
+        }) << QStringList{QStringLiteral("c720.mp4 video_finder_file.mp4")};
+        QTest::newRow("name emptied") << kCombined << Steps([](VideoFinderAddLink &dialog) {
+            control<QLineEdit>(&dialog, "change_name_lineEdit")->clear();
+        }) << QStringList{QStringLiteral("c720.mp4 video_finder_file.mp4")};
         QTest::newRow("a name typed with a separator")
-            << kCombined
-            << Steps([](VideoFinderAddLink &dialog) {
+            << kCombined << Steps([](VideoFinderAddLink &dialog) {
                    control<QLineEdit>(&dialog, "change_name_lineEdit")
                        ->setText(QStringLiteral("AC/DC"));
                })
             << QStringList{QStringLiteral("c720.mp4 AC_DC.mp4")};
         QTest::newRow("no usable extension: .mp4")
-            << answer({format(QStringLiteral("c.mp4"), QStringLiteral("mp4a"),
-                              QStringLiteral("avc1"), {{QStringLiteral("ext"), QStringLiteral("x/y")}})})
+            << answer(
+                   {format(QStringLiteral("c.mp4"), QStringLiteral("mp4a"), QStringLiteral("avc1"),
+                           {{QStringLiteral("ext"), QStringLiteral("x/y")}})})
             << none << QStringList{QStringLiteral("c.mp4 Title.mp4")};
     }
     void handOver() {
@@ -446,7 +466,8 @@ private slots:
         control<QSpinBox>(dialog, "port_spinBox")->setValue(3128);
         control<QLineEdit>(dialog, "proxy_user_lineEdit")->setText(QStringLiteral("pu"));
         control<QLineEdit>(dialog, "proxy_pass_lineEdit")->setText(QStringLiteral("pp"));
-        control<QLineEdit>(dialog, "referer_lineEdit")->setText(QStringLiteral("https://r.example/"));
+        control<QLineEdit>(dialog, "referer_lineEdit")
+            ->setText(QStringLiteral("https://r.example/"));
         control<QPushButton>(dialog, "download_later_pushButton")->click();
 
         QCOMPARE(m_handed.size(), 1);
@@ -489,6 +510,234 @@ private slots:
         QCOMPARE(texts(videoBox).size(), 3);
     }
 
+    // The extractor on real pages: a DASH manifest lists its streams with
+    // sizes from the server, chooses "Best quality" and hands the best video
+    // and audio; the window thread never stalls meanwhile.
+    void fetchesAManifest() {
+        HttpTestServer server;
+        MediaFixture::serve(server);
+        QVERIFY2(MediaFixture::error().isEmpty(), qPrintable(MediaFixture::error()));
+        QApplication::clipboard()->setText(server.url(QStringLiteral("/stream.mpd")));
+        QPointer<VideoFinderAddLink> dialog = open();
+        QCOMPARE(control<QLineEdit>(dialog, "link_lineEdit")->text(),
+                 server.url(QStringLiteral("/stream.mpd")));
+
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        ticker.start(20);
+        QTest::mouseClick(control<QPushButton>(dialog, "url_submit_pushButton"), Qt::LeftButton);
+        auto *status = control<QTextEdit>(dialog, "status_box_textEdit");
+        QCOMPARE(status->toPlainText(), QStringLiteral("Fetching Media Info..."));
+        QVERIFY(!control<QPushButton>(dialog, "url_submit_pushButton")->isEnabled());
+        auto *videoBox = control<QComboBox>(dialog, "video_format_selection_comboBox");
+        auto *audioBox = control<QComboBox>(dialog, "audio_format_selection_comboBox");
+        // Listed, and every size query answered.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return videoBox->count() == 3 && audioBox->count() == 3 &&
+                       texts(videoBox).join(QString()).count(QStringLiteral(" - ")) == 2 &&
+                       texts(audioBox).join(QString()).count(QStringLiteral(" - ")) == 2;
+            },
+            30000));
+        ticker.stop();
+        QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
+
+        const auto sized = [](const char *label, const char *file) -> QString {
+            return QString::fromUtf8(label) + QStringLiteral(" - ") +
+                   humanReadbleSize(MediaFixture::bytes(QLatin1String(file)).size());
+        };
+        QCOMPARE(texts(videoBox),
+                 (QStringList{QStringLiteral("No video"), sized(" 240p .mp4", "v240.mp4"),
+                              sized(" 480p .mp4", "v480.mp4")}));
+        QCOMPARE(texts(audioBox),
+                 (QStringList{QStringLiteral("No audio"), sized("64kbps .m4a", "a64.m4a"),
+                              sized("128kbps .m4a", "a128.m4a")}));
+        QCOMPARE(control<QComboBox>(dialog, "media_comboBox")->currentText(),
+                 QStringLiteral("Best quality"));
+        QCOMPARE(control<QLineEdit>(dialog, "change_name_lineEdit")->text(),
+                 QStringLiteral("stream"));
+        QVERIFY(status->isHidden());
+
+        control<QCheckBox>(dialog, "start_checkBox")->setChecked(true);
+        QTest::mouseClick(control<QPushButton>(dialog, "ok_pushButton"), Qt::LeftButton);
+        QCOMPARE(m_handed.size(), 1);
+        const QList<QVariantMap> records = m_handed.first().records;
+        QCOMPARE(linksAndNames(records), (QStringList{QStringLiteral("v480.mp4 stream.mp4"),
+                                                      QStringLiteral("a128.m4a stream.m4a")}));
+        QVERIFY(!records.at(0).value(QStringLiteral("start_time")).isNull());
+        QVERIFY(records.at(1).value(QStringLiteral("start_time")).isNull());
+    }
+
+    // Pages the generic extractor reads, and failures shown in red until a
+    // good link lists.
+    void pages_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("combinedBox");
+        QTest::addColumn<QStringList>("audioBox");
+        QTest::addColumn<bool>("advancedShown");
+        QTest::newRow("one video") << "/page.html" << QStringList{QStringLiteral(" .mp4")}
+                                   << QStringList{QStringLiteral("No audio")} << false;
+        QTest::newRow("one audio")
+            << "/audio.html" << QStringList()
+            << QStringList{QStringLiteral("No audio"), QStringLiteral(" .m4a")} << true;
+        QTest::newRow("two videos: the first")
+            << "/two.html" << QStringList{QStringLiteral(" .mp4")}
+            << QStringList{QStringLiteral("No audio")} << false;
+    }
+    void pages() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, combinedBox);
+        QFETCH(QStringList, audioBox);
+        QFETCH(bool, advancedShown);
+        HttpTestServer server;
+        MediaFixture::serve(server);
+        VideoFinderAddLink *dialog = open({{QStringLiteral("link"), server.url(path)}});
+        control<QPushButton>(dialog, "url_submit_pushButton")->click();
+        auto *combinedBoxWidget = control<QComboBox>(dialog, "media_comboBox");
+        auto *audioBoxWidget = control<QComboBox>(dialog, "audio_format_selection_comboBox");
+        QVERIFY(QTest::qWaitFor([&] { return audioBoxWidget->count() > 0; }, 30000));
+        // Labels without the sizes that the queries add.
+        QStringList combinedLabels;
+        for (const QString &label : texts(combinedBoxWidget))
+            combinedLabels << label.section(QStringLiteral(" - "), 0, 0);
+        QStringList audioLabels;
+        for (const QString &label : texts(audioBoxWidget))
+            audioLabels << label.section(QStringLiteral(" - "), 0, 0);
+        QCOMPARE(combinedLabels, combinedBox);
+        QCOMPARE(audioLabels, audioBox);
+        QCOMPARE(!control<QCheckBox>(dialog, "advanced_format_selection_checkBox")->isHidden(),
+                 advancedShown);
+        if (path == QLatin1String("/two.html")) {
+            control<QPushButton>(dialog, "ok_pushButton")->click();
+            QCOMPARE(m_handed.size(), 1);
+            QCOMPARE(
+                linksAndNames(m_handed.first().records).first().section(QLatin1Char(' '), 0, 0),
+                QStringLiteral("v240.mp4"));
+        }
+    }
+
+    void failuresThenAGoodLink_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("404") << "/missing.html"
+                             << "ERROR:";
+        QTest::newRow("silent server") << "/silent"
+                                       << "yt-dlp did not answer in time.";
+    }
+    void failuresThenAGoodLink() {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        HttpTestServer server;
+        MediaFixture::serve(server);
+        VideoFinderAddLink *dialog = open({{QStringLiteral("link"), server.url(path)}});
+        dialog->extractor_bounds.timeoutMs = 4000;
+        auto *fetch = control<QPushButton>(dialog, "url_submit_pushButton");
+        auto *status = control<QTextEdit>(dialog, "status_box_textEdit");
+        fetch->click();
+        QVERIFY(QTest::qWaitFor([&] { return fetch->isEnabled(); }, 30000));
+        QVERIFY2(status->toPlainText().contains(shown), qPrintable(status->toPlainText()));
+        QVERIFY(status->toHtml().contains(QStringLiteral("#ff1111")));
+        QVERIFY(!control<QPushButton>(dialog, "ok_pushButton")->isEnabled());
+
+        auto *link = control<QLineEdit>(dialog, "link_lineEdit");
+        link->setText(server.url(QStringLiteral("/page.html")));
+        fetch->click();
+        QVERIFY(QTest::qWaitFor([&] { return fetch->isEnabled(); }, 30000));
+        QVERIFY(status->isHidden());
+        QCOMPARE(control<QComboBox>(dialog, "media_comboBox")->count(), 1);
+        QVERIFY(control<QPushButton>(dialog, "ok_pushButton")->isEnabled());
+    }
+
+    // The fetch asks with the handed-in cookies, referrer and user agent, and
+    // through the Proxy tab's proxy; its password reaches no file.
+    void fetchCarriesTheRequest() {
+        HttpTestServer server;
+        MediaFixture::serve(server);
+        VideoFinderAddLink *dialog =
+            open({{QStringLiteral("link"), server.url(QStringLiteral("/page.html"))},
+                  {QStringLiteral("load_cookies"), QStringLiteral("a=1; b=2")},
+                  {QStringLiteral("referer"), QStringLiteral("https://from.example/")},
+                  {QStringLiteral("user_agent"), QStringLiteral("Marrowvale-Test/1")}});
+        control<QCheckBox>(dialog, "proxy_checkBox")->setChecked(true);
+        control<QLineEdit>(dialog, "ip_lineEdit")->setText(QStringLiteral("127.0.0.1"));
+        control<QSpinBox>(dialog, "port_spinBox")->setValue(server.port());
+        control<QLineEdit>(dialog, "proxy_user_lineEdit")->setText(QStringLiteral("us@er"));
+        control<QLineEdit>(dialog, "proxy_pass_lineEdit")->setText(QStringLiteral("p@ss:w#rd"));
+        auto *fetch = control<QPushButton>(dialog, "url_submit_pushButton");
+        fetch->click();
+        QVERIFY(QTest::qWaitFor([&] { return fetch->isEnabled(); }, 30000));
+        QCOMPARE(control<QComboBox>(dialog, "media_comboBox")->count(), 1);
+
+        bool seen = false;
+        for (const RecordedRequest &request : server.requests()) {
+            // The base dialog's own inspection asks directly, with HEAD.
+            if (request.path != "/page.html" || request.method != "GET")
+                continue;
+            seen = true;
+            QVERIFY(request.viaProxy);
+            QCOMPARE(QByteArray::fromBase64(
+                         request.headers.value("proxy-authorization").mid(int(qstrlen("Basic ")))),
+                     QByteArray("us@er:p@ss:w#rd"));
+            QVERIFY(request.headers.value("cookie").contains("a=1"));
+            QVERIFY(request.headers.value("cookie").contains("b=2"));
+            QCOMPARE(request.headers.value("referer"), QByteArray("https://from.example/"));
+            QCOMPARE(request.headers.value("user-agent"), QByteArray("Marrowvale-Test/1"));
+        }
+        QVERIFY(seen);
+        control<QPushButton>(dialog, "ok_pushButton")->click();
+        m_store.sync();
+        for (const QString &file : {logFilePath(), m_store.fileName()})
+            QVERIFY2(!TestHome::readFile(file).contains("p@ss"), qPrintable(file));
+        QVERIFY(cookieFiles().isEmpty());
+    }
+
+    // A fetch that nobody waits for any more ends its extractor at once and
+    // leaves no cookie file: the dialog closed, or the program closing.
+    void endsTheExtractor_data() {
+        QTest::addColumn<bool>("programCloses");
+        QTest::newRow("dialog closed") << false;
+        QTest::newRow("program closing") << true;
+    }
+    void endsTheExtractor() {
+        QFETCH(bool, programCloses);
+        HttpTestServer server;
+        MediaFixture::serve(server);
+        QSettings store(QStringLiteral("marrowvale_download_manager"),
+                        QStringLiteral("marrowvale"));
+        WindowFixture::prepareStore(store, QStringLiteral("no"));
+        auto window = std::make_unique<MainWindow>(false, &store);
+        QApplication::clipboard()->setText(server.url(QStringLiteral("/silent")));
+        window->videoFinderAddLinkAction->trigger();
+        QCOMPARE(window->addlinkwindows_list.size(), 1);
+        QPointer<VideoFinderAddLink> dialog =
+            qobject_cast<VideoFinderAddLink *>(window->addlinkwindows_list.first().data());
+        QVERIFY(dialog);
+        QCOMPARE(control<QLineEdit>(dialog, "link_lineEdit")->text(),
+                 server.url(QStringLiteral("/silent")));
+        control<QPushButton>(dialog, "url_submit_pushButton")->click();
+        QVERIFY(QTest::qWaitFor([] { return !extractorsRunning().isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return !cookieFiles().isEmpty(); }, 5000));
+        QElapsedTimer ending;
+        ending.start();
+        if (programCloses)
+            window->beginClosing();
+        else
+            dialog->close();
+        QVERIFY(QTest::qWaitFor([] { return extractorsRunning().isEmpty(); }, 5000));
+        QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
+        QVERIFY2(QTest::qWaitFor([] { return cookieFiles().isEmpty(); }, 5000),
+                 qPrintable(cookieFiles().join(QLatin1Char(' '))));
+        window.reset();
+        killAria();
+    }
+
     // The main window says which program it lacks instead of opening.
     void missingPrograms_data() {
         QTest::addColumn<bool>("extractor");
@@ -497,8 +746,8 @@ private slots:
         QTest::newRow("both there") << true << true << "";
         QTest::newRow("no yt-dlp") << false << true << "yt-dlp is not installed!\n";
         QTest::newRow("no ffmpeg") << true << false << "ffmpeg is not installed!";
-        QTest::newRow("neither")
-            << false << false << "yt-dlp is not installed!\nffmpeg is not installed!";
+        QTest::newRow("neither") << false << false
+                                 << "yt-dlp is not installed!\nffmpeg is not installed!";
     }
     void missingPrograms() {
         QFETCH(bool, extractor);

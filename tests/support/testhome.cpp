@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testhome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -92,4 +93,27 @@ qint64 TestHome::lockHolder(const QString &path) {
     const bool asked = fcntl(fd, F_GETLK, &query) == 0;
     close(fd);
     return asked && query.l_type != F_UNLCK ? query.l_pid : 0;
+}
+
+QByteArray TestHome::procFile(qint64 pid, const char *name) {
+    return readFile(QStringLiteral("/proc/%1/").arg(pid) + QLatin1String(name));
+}
+
+QList<qint64> TestHome::childProcesses() {
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    QList<qint64> children;
+    const QStringList entries =
+        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray stat = procFile(pid, "stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.value(1) == self)
+            children << pid;
+    }
+    return children;
 }

@@ -37,6 +37,10 @@ public:
     static quint16 freePort();
     /// The process that holds a record lock on the file at path, or 0.
     static qint64 lockHolder(const QString &path);
+    /// /proc/<pid>/<name> (cmdline, environ, stat, ...).
+    static QByteArray procFile(qint64 pid, const char *name);
+    /// Processes whose parent is this test process, zombies included.
+    static QList<qint64> childProcesses();
 
 private:
     QTemporaryDir m_dir;
