@@ -87,41 +87,13 @@ class TestMainWindowCommands : public QObject, protected WindowFixture::WindowTe
         for (const Row &row : rows) {
             statuses.append(
                 {{QStringLiteral("gid"), row.gid}, {QStringLiteral("status"), row.status}});
-            m_window->download_table->item(rowOf(row.gid), 1)->setText(row.status);
+            m_window->download_table->item(tableRow(row.gid), 1)->setText(row.status);
         }
         QVERIFY(m_window->marrowvale_db->updateDownloadTable(statuses));
     }
 
     // The handshake of table operations needs the monitoring loop running.
     void waitForEngine() { QVERIFY(WindowFixture::engineAnswered(*m_window)); }
-
-    int rowOf(const QString &gid) const {
-        for (int row = 0; row < m_window->download_table->rowCount(); ++row) {
-            const QTableWidgetItem *item = m_window->download_table->item(row, 8);
-            if (item && item->text() == gid)
-                return row;
-        }
-        return -1;
-    }
-
-    QString cell(const QString &gid, int column) const {
-        const int row = rowOf(gid);
-        const QTableWidgetItem *item =
-            row < 0 ? nullptr : m_window->download_table->item(row, column);
-        return item ? item->text() : QString();
-    }
-
-    void select(const QStringList &gids) {
-        QTableWidget *table = m_window->download_table;
-        QItemSelection selection;
-        for (const QString &each : gids) {
-            const int row = rowOf(each);
-            QVERIFY(row >= 0);
-            selection.select(table->model()->index(row, 0),
-                             table->model()->index(row, table->columnCount() - 1));
-        }
-        table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    }
 
     void showCategory(const QString &name) {
         const QList<QStandardItem *> items = m_window->category_tree_model->findItems(name);
@@ -225,7 +197,7 @@ private slots:
         if (!category.isEmpty()) {
             m_window->download_table->item(0, 12)->setText(category);
             m_window->download_table->item(0, 1)->setText(status);
-            select({gid(1)});
+            selectRows({gid(1)});
         }
 
         m_window->checkSelectedRow();
@@ -251,7 +223,7 @@ private slots:
         openWindow(
             {{gid(1), kSingle, QStringLiteral("complete"), QStringLiteral("a.bin"), QString()},
              {gid(2), kSingle, QStringLiteral("paused"), QStringLiteral("b.bin"), QString()}});
-        select({gid(1), gid(2)});
+        selectRows({gid(1), gid(2)});
         QCOMPARE(m_window->userSelectedRows(), (QList<int>{0, 1}));
         QCOMPARE(m_window->selectedRow(), std::optional<int>(0));
         m_window->checkSelectedRow();
@@ -259,7 +231,7 @@ private slots:
         // The lowest row (the newest download, paused) decides.
         QVERIFY(m_window->resumeAction->isEnabled());
         QVERIFY(!m_window->openFileAction->isEnabled());
-        select({gid(1)});
+        selectRows({gid(1)});
         m_window->checkSelectedRow();
         QVERIFY(!m_window->multi_items_selected);
     }
@@ -280,7 +252,7 @@ private slots:
         QFETCH(QString, body);
         openWindow(
             {{gid(1), kQueue, QStringLiteral("stopped"), QStringLiteral("a.bin"), QString()}});
-        select({gid(1)});
+        selectRows({gid(1)});
         m_window->checkSelectedRow();
         QAction *action = command == QLatin1String("resume")  ? m_window->resumeAction
                           : command == QLatin1String("pause") ? m_window->pauseAction
@@ -291,7 +263,7 @@ private slots:
         QVERIFY(notified(QStringLiteral("Operation was not successful."), body + kQueue));
         // Nothing was started.
         QVERIFY(m_window->temp_db->returnActiveGids().isEmpty());
-        QCOMPARE(cell(gid(1), 1), QStringLiteral("stopped"));
+        QCOMPARE(tableCell(gid(1), 1), QStringLiteral("stopped"));
     }
 
     // Pause, resume and stop of a real download on a real engine, each
@@ -306,25 +278,25 @@ private slots:
               {QStringLiteral("link"), link},
               {QStringLiteral("connections"), QStringLiteral("1")}}}));
         waitForEngine();
-        select({gid(1)});
+        selectRows({gid(1)});
         const auto press = [this](QAction *action) {
             QTRY_VERIFY_WITH_TIMEOUT(action->isEnabled(), 5000);
             action->trigger();
         };
         press(m_window->resumeAction);
-        QTRY_COMPARE_WITH_TIMEOUT(cell(gid(1), 1), QStringLiteral("downloading"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(tableCell(gid(1), 1), QStringLiteral("downloading"), 15000);
         // Paused once bytes flow, as a user sees them; an engine asked while
         // it still connects may let the pause pass.
         QTRY_VERIFY_WITH_TIMEOUT(
             !QStringList({QString(), QStringLiteral("***"), QStringLiteral("0 B")})
-                 .contains(cell(gid(1), 3)),
+                 .contains(tableCell(gid(1), 3)),
             10000);
         press(m_window->pauseAction);
-        QTRY_COMPARE_WITH_TIMEOUT(cell(gid(1), 1), QStringLiteral("paused"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tableCell(gid(1), 1), QStringLiteral("paused"), 10000);
         press(m_window->resumeAction);
-        QTRY_COMPARE_WITH_TIMEOUT(cell(gid(1), 1), QStringLiteral("downloading"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tableCell(gid(1), 1), QStringLiteral("downloading"), 10000);
         press(m_window->stopAction);
-        QTRY_COMPARE_WITH_TIMEOUT(cell(gid(1), 1), QStringLiteral("stopped"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tableCell(gid(1), 1), QStringLiteral("stopped"), 10000);
         QCOMPARE(m_window->temp_db->returnGid(gid(1))->value(QStringLiteral("shutdown")).toString(),
                  QStringLiteral("canceled"));
         QCOMPARE(m_window->marrowvale_db->searchGidInDownloadTable(gid(1))
@@ -359,13 +331,13 @@ private slots:
         m_window->queue_list_dict.insert(kQueue, &queue);
         waitForEngine();
 
-        select({gid(1), gid(2), gid(3), gid(4), gid(5)});
+        selectRows({gid(1), gid(2), gid(3), gid(4), gid(5)});
         m_window->removeSelectedAction->trigger();
         QTRY_COMPARE(m_window->download_table->rowCount(), 2);
         QCOMPARE(m_window->checking_flag.load(), 0);
 
         for (const QString &gone : {gid(1), gid(3), gid(5)}) {
-            QCOMPARE(rowOf(gone), -1);
+            QCOMPARE(tableRow(gone), -1);
             QVERIFY(!m_window->marrowvale_db->searchGidInDownloadTable(gone));
         }
         QVERIFY(!QFile::exists(tempFolder() + QStringLiteral("/part.bin")));
@@ -388,7 +360,7 @@ private slots:
         // Stop all tells the queue to stop; then its download may go.
         m_window->stopAllDownloads();
         QVERIFY(queue.stop.load());
-        select({gid(4)});
+        selectRows({gid(4)});
         m_window->removeSelectedAction->trigger();
         QTRY_COMPARE(m_window->download_table->rowCount(), 1);
         QVERIFY(!QFile::exists(tempFolder() + QStringLiteral("/queued.bin.aria2")));
@@ -405,7 +377,7 @@ private slots:
              {gid(3), kSingle, QStringLiteral("waiting"), QStringLiteral("busy.bin"), QString()}});
         writeFile(present);
         waitForEngine();
-        select({gid(1), gid(2), gid(3)});
+        selectRows({gid(1), gid(2), gid(3)});
 
         QString text;
         QString informative;
@@ -441,7 +413,7 @@ private slots:
         QVERIFY(!asked);
         answering.reset();
         QVERIFY(!QFile::exists(present));
-        QCOMPARE(rowOf(gid(3)), 0);
+        QCOMPARE(tableRow(gid(3)), 0);
         QVERIFY(notified(missing, QStringLiteral("Not Found")));
         QVERIFY(notified(QStringLiteral("Operation was not successful!"),
                          QStringLiteral("Stop the following download first: busy.bin")));
@@ -462,7 +434,7 @@ private slots:
               QString()},
              {gid(3), kSingle, QStringLiteral("complete"), QStringLiteral("gone.bin"), gone}});
         writeFile(finished);
-        select({gid(1), gid(2), gid(3)});
+        selectRows({gid(1), gid(2), gid(3)});
 
         QString caption;
         const std::unique_ptr<QTimer> answering = answerModal([&](QWidget *modal) {
@@ -524,7 +496,7 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         if (opener != QLatin1String("double click"))
-            select({gid(1)});
+            selectRows({gid(1)});
         if (opener == QLatin1String("double click")) {
             QTableWidget *table = m_window->download_table;
             const QRect cellRect = table->visualItemRect(table->item(0, 1));
@@ -595,7 +567,7 @@ private slots:
         for (int row = 0; row < m_window->download_table->rowCount(); ++row)
             seen.append(m_window->download_table->item(row, 8)->text());
         QCOMPARE(seen, rows);
-        QCOMPARE(cell(gid(1), 12), cellOf1);
+        QCOMPARE(tableCell(gid(1), 12), cellOf1);
     }
 
     // The audio row of a pair whose driver works is refused as a whole.
@@ -608,7 +580,7 @@ private slots:
         driver.setProperty("active", QStringLiteral("yes"));
         m_window->video_finder_threads_dict.insert(gid(1), &driver);
         waitForEngine();
-        select({gid(2)});
+        selectRows({gid(2)});
         m_window->checkSelectedRow();
         QVERIFY(!m_window->video_finder_widget->isHidden());
         m_window->removeSelectedAction->trigger();
@@ -663,15 +635,15 @@ private slots:
             {{gid(1), kSingle, QStringLiteral("complete"), QStringLiteral("v.mp4"), QString()},
              {gid(2), kSingle, audioStatus, QStringLiteral("a.m4a"), QString()}},
             {DbFixtures::videoPair(gid(1), gid(2))});
-        m_window->download_table->item(rowOf(gid(1)), 4)->setText(QStringLiteral("100%"));
-        m_window->download_table->item(rowOf(gid(2)), 4)->setText(QStringLiteral("40%"));
+        m_window->download_table->item(tableRow(gid(1)), 4)->setText(QStringLiteral("100%"));
+        m_window->download_table->item(tableRow(gid(2)), 4)->setText(QStringLiteral("40%"));
         QThread thread;
         for (const QString &property : driver.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             thread.setProperty(qPrintable(property.section(QLatin1Char('='), 0, 0)),
                                property.section(QLatin1Char('='), 1));
         if (!driver.isEmpty())
             m_window->video_finder_threads_dict.insert(gid(1), &thread);
-        select(selected);
+        selectRows(selected);
         m_window->checkSelectedRow();
         m_window->video_finder_threads_dict.clear();
 

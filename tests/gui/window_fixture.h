@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "customized_widgets.h"
 #include "data_base.h"
 #include "db_fixtures.h"
 #include "download.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelection>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -128,6 +131,37 @@ protected:
         QVERIFY(db.insertInDownloadTable({download}));
         QVERIFY(db.insertInAddLinkTable({addLink}));
     }
+    /// The row of gid in the download table, or -1.
+    int tableRow(const QString &gid) const {
+        for (int row = 0; row < m_window->download_table->rowCount(); ++row) {
+            const QTableWidgetItem *item = m_window->download_table->item(row, 8);
+            if (item && item->text() == gid)
+                return row;
+        }
+        return -1;
+    }
+
+    /// The text of gid's row in column, or empty without such a row.
+    QString tableCell(const QString &gid, int column) const {
+        const int row = tableRow(gid);
+        const QTableWidgetItem *item =
+            row < 0 ? nullptr : m_window->download_table->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    /// Selects the rows of gids, as a user does.
+    void selectRows(const QStringList &gids) {
+        QTableWidget *table = m_window->download_table;
+        QItemSelection selection;
+        for (const QString &each : gids) {
+            const int row = tableRow(each);
+            QVERIFY(row >= 0);
+            selection.select(table->model()->index(row, 0),
+                             table->model()->index(row, table->columnCount() - 1));
+        }
+        table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+
     /// "/slow.bin" of size bytes at 64 KiB/s: a download that is still
     /// running when the test acts on it.
     void serveSlowFile(qint64 size) {
