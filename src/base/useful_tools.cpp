@@ -160,6 +160,14 @@ QString programFolder() {
     return executable.isEmpty() ? QString() : QFileInfo(executable).absolutePath();
 }
 
+QString ffmpegProgram(const QString &osName, const QString &appFolder) {
+    if (osName == QLatin1String("Darwin"))
+        return QDir(appFolder).filePath(QStringLiteral("ffmpeg"));
+    if (osName == QLatin1String("Windows"))
+        return QDir(appFolder).filePath(QStringLiteral("ffmpeg.exe"));
+    return QStringLiteral("ffmpeg");
+}
+
 QString humanReadbleSize(qint64 size, const QString &inputType) {
     if (size < 1024)
         return QString::number(size) + QStringLiteral(" B");

@@ -29,6 +29,10 @@ QString marrowvaleTmpFolder();
 /// application object exists, which start-up needs.
 QString programFolder();
 
+/// The ffmpeg program for an OS name and the folder of our own executable:
+/// found on the search path on Linux and the BSDs, shipped beside us elsewhere.
+QString ffmpegProgram(const QString &osName, const QString &appFolder);
+
 /// Size text: "512 B", "15 KiB", "1.46 GiB". A speed shows two decimals from
 /// MiB on, a file size from GiB on; whole numbers round halves to even.
 QString humanReadbleSize(qint64 size, const QString &inputType = QStringLiteral("file_size"));
