@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "useful_tools.h"
 
+#include "data_base.h"
+#include "external_process.h"
 #include "literal_reader.h"
 #include "logger.h"
+#include "oscommands.h"
+#include "settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,11 +16,14 @@
 #include <QMutex>
 #include <QSysInfo>
 #include <QTextCodec>
+#include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -160,6 +167,14 @@ QString programFolder() {
     return executable.isEmpty() ? QString() : QFileInfo(executable).absolutePath();
 }
 
+QString ffmpegProgram(const QString &osName, const QString &appFolder) {
+    if (osName == QLatin1String("Darwin"))
+        return QDir(appFolder).filePath(QStringLiteral("ffmpeg"));
+    if (osName == QLatin1String("Windows"))
+        return QDir(appFolder).filePath(QStringLiteral("ffmpeg.exe"));
+    return QStringLiteral("ffmpeg");
+}
+
 QString humanReadbleSize(qint64 size, const QString &inputType) {
     if (size < 1024)
         return QString::number(size) + QStringLiteral(" B");
@@ -265,4 +280,164 @@ std::optional<QVariantList> readList(const QString &path, QString *error) {
     if (found->userType() != QMetaType::QVariantList)
         return failed(path + QStringLiteral(": the key \"list\" holds no list"));
     return found->toList();
+}
+
+bool enoughSpace(qint64 needed, std::optional<qint64> free) {
+    return !free || needed <= *free;
+}
+
+QString muxerOutputName(const QString &videoPath) {
+    const QString stored = QFileInfo(videoPath).fileName();
+    QString name = QUrl::fromPercentEncoding(stored.toUtf8());
+    // A decoded "%2F" or "%5C" must not lead out of the folder.
+    name = name.mid(
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QChar(0)))
+        name = stored;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && name.mid(dot + 1) == QLatin1String("webm"))
+        name = name.left(dot) + QStringLiteral(".mkv");
+    return name;
+}
+
+QString muxerErrorText(const QByteArray &errorOutput) {
+    constexpr int kShownBytes = 64 * 1024;
+    return QString::fromUtf8(errorOutput.left(kShownBytes));
+}
+
+namespace {
+
+// A join of many gigabytes may take hours; only closing (stop) ends it early.
+constexpr int kJoinTimeLimitMs = 24 * 60 * 60 * 1000;
+// Far beyond what "-loglevel error" writes, so memory stays bounded.
+constexpr qint64 kJoinOutputCap = 16 * 1024 * 1024;
+
+struct StreamFile {
+    QString path;
+    qint64 bytes = 0;
+};
+
+// A finished download of the pair: its file and its size, the stored size
+// text or, when that is not one ("***"), the file's size on disk.
+std::optional<StreamFile> streamFile(MarrowvaleDB &db, const QString &gid) {
+    const std::optional<DbRecord> addLink = db.searchGidInAddLinkTable(gid);
+    const std::optional<DbRecord> download = db.searchGidInDownloadTable(gid);
+    const QString path =
+        addLink ? addLink->value(QStringLiteral("download_path")).toString() : QString();
+    if (!download || path.isEmpty())
+        return std::nullopt;
+    // Absolute, so ffmpeg never reads a name as an option or a protocol.
+    StreamFile file{QFileInfo(path).absoluteFilePath(), 0};
+    const std::optional<qint64> stated =
+        convertToByte(download->value(QStringLiteral("size")).toString());
+    file.bytes = stated && *stated >= 0 ? *stated : QFileInfo(file.path).size();
+    return file;
+}
+
+QString joinFolder(const QString &pairFolder) {
+    const QString defaultFolder = Settings::text(QStringLiteral("download_path"));
+    // No folder at all must not mean the working directory.
+    const QString folder = pairFolder.isEmpty() ? defaultFolder : pairFolder;
+    if (Settings::flag(QStringLiteral("subfolder")) &&
+        QDir::cleanPath(folder) == QDir::cleanPath(defaultFolder))
+        return QDir(folder).filePath(QStringLiteral("Videos"));
+    return QFileInfo(folder).absoluteFilePath();
+}
+
+// A dangling link counts as taken: ffmpeg would write through it.
+bool nameTaken(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString freeOutputPath(const QString &folder, const QString &name) {
+    const QDir dir(folder);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    QString path = dir.filePath(name);
+    for (int number = 1; nameTaken(path); ++number)
+        path = dir.filePath(stem + QLatin1Char('_') + QString::number(number) + extension);
+    return path;
+}
+
+QString joinFailure(const ExternalProcess::Result &run) {
+    QString why;
+    if (!run.started)
+        why = QStringLiteral("ffmpeg could not be started: ") + run.errorText;
+    else if (run.stopped)
+        why = QStringLiteral("ffmpeg was stopped before it finished");
+    else if (run.timedOut)
+        why = QStringLiteral("ffmpeg did not finish within a day");
+    else if (run.overCap)
+        why = QStringLiteral("ffmpeg wrote more than 16 MiB of messages");
+    else if (run.exitCode < 0)
+        why = QStringLiteral("ffmpeg ended abnormally: ") + run.errorText;
+    const QString messages = muxerErrorText(run.standardError);
+    if (why.isEmpty())
+        return messages.isEmpty()
+                   ? QStringLiteral("ffmpeg ended with exit code ") + QString::number(run.exitCode)
+                   : messages;
+    return messages.isEmpty() ? why : why + QLatin1Char('\n') + messages;
+}
+
+} // namespace
+
+QVariantMap muxer(MarrowvaleDB &marrowvaleDb, const QVariantMap &videoFinderDictionary,
+                  const std::function<bool()> &stop) {
+    QVariantMap result{{QStringLiteral("error"), QStringLiteral("no_error")},
+                       {QStringLiteral("ffmpeg_error_message"), QString()},
+                       {QStringLiteral("final_path"), QString()},
+                       {QStringLiteral("final_size"), QString()}};
+    const QString videoGid = videoFinderDictionary.value(QStringLiteral("video_gid")).toString();
+    const std::optional<StreamFile> video = streamFile(marrowvaleDb, videoGid);
+    const std::optional<StreamFile> audio = streamFile(
+        marrowvaleDb, videoFinderDictionary.value(QStringLiteral("audio_gid")).toString());
+    if (!video || !audio) {
+        sendToLog(QStringLiteral("muxer: the downloads of the pair ") + videoGid +
+                      QStringLiteral(" are not stored"),
+                  QStringLiteral("ERROR"));
+        return result;
+    }
+
+    const QString folder =
+        joinFolder(videoFinderDictionary.value(QStringLiteral("download_path")).toString());
+    osCommands::makeDirs(folder);
+    const qint64 needed = video->bytes > std::numeric_limits<qint64>::max() - audio->bytes
+                              ? std::numeric_limits<qint64>::max()
+                              : video->bytes + audio->bytes;
+    if (!enoughSpace(needed, freeSpace(folder))) {
+        result[QStringLiteral("error")] = QStringLiteral("not enough free space");
+        return result;
+    }
+
+    const QString output = freeOutputPath(folder, muxerOutputName(video->path));
+    ExternalProcess::Bounds bounds;
+    bounds.timeoutMs = kJoinTimeLimitMs;
+    bounds.outputCap = kJoinOutputCap;
+    bounds.stop = stop;
+    // Standard input is closed at once: ffmpeg asks there before it writes
+    // over a file that appeared since the name was chosen, and then refuses.
+    const ExternalProcess::Result run = ExternalProcess::run(
+        ffmpegProgram(osAndDesktopEnvironment().first, programFolder()),
+        {QStringLiteral("-i"), video->path, QStringLiteral("-i"), audio->path, QStringLiteral("-c"),
+         QStringLiteral("copy"), QStringLiteral("-shortest"), QStringLiteral("-map"),
+         QStringLiteral("0:v:0"), QStringLiteral("-map"), QStringLiteral("1:a:0"),
+         QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-strict"),
+         QStringLiteral("-2"), output},
+        bounds);
+    if (run.succeeded()) {
+        result[QStringLiteral("error")] = QStringLiteral("no error");
+        result[QStringLiteral("final_path")] = output;
+        result[QStringLiteral("final_size")] = humanReadbleSize(QFileInfo(output).size());
+        return result;
+    }
+    result[QStringLiteral("error")] = QStringLiteral("ffmpeg error");
+    result[QStringLiteral("ffmpeg_error_message")] = joinFailure(run);
+    // A file that ffmpeg refused to write over belongs to someone else.
+    const QByteArray refused = QStringLiteral("File '%1' already exists").arg(output).toUtf8();
+    if (!run.standardError.contains(refused))
+        osCommands::remove(output);
+    return result;
 }

@@ -3,10 +3,14 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+class MarrowvaleDB;
 
 /// The OS name as the platform reports it ("Linux", "FreeBSD", "OpenBSD",
 /// "Darwin", "Windows") and the desktop name (XDG_CURRENT_DESKTOP on Linux and
@@ -28,6 +32,10 @@ QString marrowvaleTmpFolder();
 /// The folder of the running program's executable. Works before the
 /// application object exists, which start-up needs.
 QString programFolder();
+
+/// The ffmpeg program for an OS name and the folder of our own executable:
+/// found on the search path on Linux and the BSDs, shipped beside us elsewhere.
+QString ffmpegProgram(const QString &osName, const QString &appFolder);
 
 /// Size text: "512 B", "15 KiB", "1.46 GiB". A speed shows two decimals from
 /// MiB on, a file size from GiB on; whole numbers round halves to even.
@@ -53,3 +61,28 @@ std::optional<qint64> freeSpace(const QString &folder);
 /// The value of the key "list" of the map on the first line of a file of the
 /// layout before 2.6. No value on any failure, with the reason in *error.
 std::optional<QVariantList> readList(const QString &path, QString *error = nullptr);
+
+/// Whether a join that needs `needed` bytes fits into `free` bytes; a free
+/// space that cannot be measured lets it run.
+bool enoughSpace(qint64 needed, std::optional<qint64> free);
+
+/// The joined file's name for a video file: its name percent-decoded and cut
+/// again to its last path component, "webm" becoming "mkv". A decoded name
+/// that names no file of its own ("", ".", "..", a NUL) stays undecoded.
+QString muxerOutputName(const QString &videoPath);
+
+/// The part of ffmpeg's error output a join reports: at most 64 KiB, as UTF-8.
+QString muxerErrorText(const QByteArray &errorOutput);
+
+/// Joins the finished video and audio downloads of a pair (a row of the
+/// video-finder table) with ffmpeg into a new file of the pair's folder, or
+/// its "Videos" subfolder when that folder is the default download folder
+/// and subfolders are on. Answers `error` ("no error", "not enough free
+/// space", "ffmpeg error", or "no_error" when the pair's downloads are not
+/// stored), `ffmpeg_error_message`, `final_path` and `final_size`. A file is
+/// never overwritten, a join that fails or is stopped leaves no output of
+/// its own, and `stop` returning true ends ffmpeg at once. Runs ffmpeg to
+/// its end: never call it on the window thread. Writes nothing to the
+/// database.
+QVariantMap muxer(MarrowvaleDB &marrowvaleDb, const QVariantMap &videoFinderDictionary,
+                  const std::function<bool()> &stop = {});

@@ -232,8 +232,6 @@ SelectionCommandStates selectionCommandStates(const QString &category, const QSt
 /// The file fileName inside folder; empty when the name would lead out of it.
 QString partialFilePath(const QString &folder, const QString &fileName);
 
-/// The ffmpeg program for an OS name and the folder of our own executable.
-QString ffmpegProgram(const QString &osName, const QString &appFolder);
 /// text re-flowed into lines of at most width characters.
 QString reflowText(const QString &text, int width);
 

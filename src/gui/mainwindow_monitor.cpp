@@ -473,14 +473,6 @@ void MainWindow::startWatchers() {
 
 // --- Version probe ------------------------------------------------------------------
 
-QString ffmpegProgram(const QString &osName, const QString &appFolder) {
-    if (osName == QLatin1String("Darwin"))
-        return QDir(appFolder).filePath(QStringLiteral("ffmpeg"));
-    if (osName == QLatin1String("Windows"))
-        return QDir(appFolder).filePath(QStringLiteral("ffmpeg.exe"));
-    return QStringLiteral("ffmpeg");
-}
-
 QString reflowText(const QString &text, int width) {
     QStringList lines;
     QString line;

@@ -135,6 +135,26 @@ private slots:
         QCOMPARE(determineConfigFolder(os, QStringLiteral("/home/u")), expected);
     }
 
+    void ffmpegProgramPerSystem_data() {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Linux") << "Linux"
+                               << "ffmpeg";
+        QTest::newRow("FreeBSD") << "FreeBSD"
+                                 << "ffmpeg";
+        QTest::newRow("OpenBSD") << "OpenBSD"
+                                 << "ffmpeg";
+        QTest::newRow("macOS") << "Darwin"
+                               << "/app/bin/ffmpeg";
+        QTest::newRow("Windows") << "Windows"
+                                 << "/app/bin/ffmpeg.exe";
+    }
+    void ffmpegProgramPerSystem() {
+        QFETCH(QString, os);
+        QFETCH(QString, program);
+        QCOMPARE(ffmpegProgram(os, QStringLiteral("/app/bin")), program);
+    }
+
     void osAndDesktopCanBeSetByTests() {
         const auto real = osAndDesktopEnvironment();
         QCOMPARE(real.first, QStringLiteral("Linux"));

@@ -517,26 +517,6 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("INFO - Operating system: Linux")));
     }
 
-    void ffmpegProgramPerSystem_data() {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QString>("program");
-        QTest::newRow("Linux") << "Linux"
-                               << "ffmpeg";
-        QTest::newRow("FreeBSD") << "FreeBSD"
-                                 << "ffmpeg";
-        QTest::newRow("OpenBSD") << "OpenBSD"
-                                 << "ffmpeg";
-        QTest::newRow("macOS") << "Darwin"
-                               << "/app/bin/ffmpeg";
-        QTest::newRow("Windows") << "Windows"
-                                 << "/app/bin/ffmpeg.exe";
-    }
-    void ffmpegProgramPerSystem() {
-        QFETCH(QString, os);
-        QFETCH(QString, program);
-        QCOMPARE(ffmpegProgram(os, QStringLiteral("/app/bin")), program);
-    }
-
     void reflowKeepsLinesWithinSeventy() {
         const QString words = QStringLiteral("ffmpeg version 5.1 ").repeated(20) +
                               QString(QLatin1Char('x')).repeated(150);
