@@ -288,7 +288,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::muxingPushButtonPressed() {}
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}

@@ -439,8 +439,12 @@ public:
     QPointer<Queue> queueOf(const QString &category);
     /// The registered driver of the pair whose video gid is given.
     QPointer<QThread> videoFinderDriver(const QString &videoGid);
-    /// Starts the video finder's driver for a stored pair.
-    void startVideoFinder(const QVariantMap &video_finder_dictionary);
+    /// Starts and registers the video finder's driver for a stored pair;
+    /// false when the pair's driver still runs or closing has begun.
+    bool startVideoFinder(const QVariantMap &video_finder_dictionary);
+    /// A driver's completion record, on the window thread: takes the result
+    /// into the table while the monitoring loop is held.
+    void videoFinderCompleted(const QVariantMap &complete_dictionary);
 
     /// Gives the actions the icons of an icon theme.
     void changeIcon(const QString &icons);
@@ -621,13 +625,23 @@ private:
     /// an ordinary download.
     QStringList videoFinderPairOf(const QString &gid) const;
     void fillVideoFinderStrip(int row, const QString &gid);
+    /// The second half of videoFinderCompleted.
+    void videoFinderCompleted2(const QVariantMap &complete_dictionary);
+    /// A joined pair becomes its video's download: the audio's row and
+    /// record and both stream files go.
+    void takeJoinedFile(const QVariantMap &complete_dictionary);
+    /// Closes the progress window of gid's download (or pair) for good.
+    void closeProgressWindow(const QString &gid);
+    /// Opens the after-download window for a download record.
+    void openAfterDownloadWindow(const QVariantMap &record);
     /// Selects "All Downloads" and switches the view to it.
     void showAllDownloads();
     /// Whether the queue of category is running.
     bool queueRunning(const QString &category);
     /// Tells every running queue to stop.
     void stopQueues();
-    /// The selected row for resume, pause or stop, after disabling action; no
+    /// The selected row for resume, pause, stop or "start muxing", after
+    /// disabling action (when given); no
     /// value without one, or with a queue's row (refused with queueText).
     std::optional<int> singleDownloadRow(QAction *action, const char *queueText);
     /// Marks the engine disconnected and tells the user.

@@ -12,7 +12,6 @@
 #include "spider.h"
 #include "text_queue.h"
 #include "useful_tools.h"
-#include "video_finder_addlink.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -245,52 +244,6 @@ void MainWindow::pluginAddLink(const QVariantMap &add_link_dictionary) {
     AddLinkWindow *dialog = openAddLinkWindow(add_link_dictionary);
     dialog->raise();
     dialog->activateWindow();
-}
-
-QString videoFinderMissingText(bool extractorInstalled, bool ffmpegInstalled) {
-    QString missing;
-    if (!extractorInstalled)
-        missing += QStringLiteral("yt-dlp") + translated(" is not installed!") + QLatin1Char('\n');
-    if (!ffmpegInstalled)
-        missing += translated("ffmpeg is not installed!");
-    return missing;
-}
-
-void MainWindow::showVideoFinderAddLinkWindow() {
-    showVideoFinderAddLinkWindow(QVariantMap());
-}
-
-void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &link) {
-    if (closing.load())
-        return;
-    const QString missing = videoFinderMissingText(extractor_is_installed, ffmpeg_is_installed);
-    if (!missing.isEmpty()) {
-        QMessageBox::warning(this, translated("Error!"), missing);
-        return;
-    }
-    auto *dialog = new VideoFinderAddLink(
-        this,
-        [this](const QList<QVariantMap> &records, bool download_later, const QString &category) {
-            videoFinderCallBack(records, download_later, category);
-        },
-        marrowvale_setting, marrowvale_db->categoriesList(), link,
-        [this](QThread *worker) { return admitWorker(worker); });
-    addlinkwindows_list.append(dialog);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-void MainWindow::videoFinderCallBack(const QList<QVariantMap> &records, bool download_later,
-                                     const QString &category) {
-    if (records.size() == 1) {
-        callBack(records.first(), download_later, category);
-        return;
-    }
-    // A video with its audio, joined once both have arrived, lands with the
-    // driver that joins them.
-    sendToLog(QStringLiteral("A video and audio pair cannot be added yet"),
-              QStringLiteral("WARNING"));
 }
 
 void MainWindow::pluginQueue(const QList<QVariantMap> &links) {

@@ -287,7 +287,8 @@ void MainWindow::runOffWindowThread(QObject *context, const std::function<void()
 std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *queueText) {
     // The next selection check enables the action again, so a double press
     // runs the command once.
-    action->setEnabled(false);
+    if (action)
+        action->setEnabled(false);
     const std::optional<int> row = selectedRow();
     if (!row)
         return std::nullopt;
@@ -355,12 +356,6 @@ void MainWindow::resumeButtonPressed() {
                    translated("be patient!"), 10000, QStringLiteral("warning"));
         raiseProgressWindow(gid);
     }
-}
-
-void MainWindow::startVideoFinder(const QVariantMap &video_finder_dictionary) {
-    // The video finder's driver (VideoFinder) is started and registered here
-    // once it exists.
-    Q_UNUSED(video_finder_dictionary)
 }
 
 void MainWindow::pauseButtonPressed() {

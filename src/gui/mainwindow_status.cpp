@@ -200,17 +200,23 @@ void MainWindow::updateVideoFinderPair(const QString &gid, const QString &status
     std::optional<DbRecord> pair = marrowvale_db->searchGidInVideoFinderTable(gid);
     if (!pair)
         return;
-    const bool isVideo = pair->value(QStringLiteral("video_gid")).toString() == gid;
-    // The pair's VideoFinder driver takes the same flags once it exists.
-    if (status == QLatin1String("complete")) {
-        pair->insert(isVideo ? QStringLiteral("video_completed")
-                             : QStringLiteral("audio_completed"),
-                     QStringLiteral("yes"));
-        marrowvale_db->updateVideoFinderTable({*pair});
-    } else if (pair->value(QStringLiteral("checking")).toString() == QLatin1String("yes") &&
-               (status == QLatin1String("error") || status == QLatin1String("stopped"))) {
-        pair->insert(QStringLiteral("checking"), QStringLiteral("no"));
-        marrowvale_db->updateVideoFinderTable({*pair});
+    const QString videoGid = pair->value(QStringLiteral("video_gid")).toString();
+    const char *flag = nullptr;
+    if (status == QLatin1String("complete"))
+        flag = videoGid == gid ? "video_completed" : "audio_completed";
+    else if (pair->value(QStringLiteral("checking")).toString() == QLatin1String("yes") &&
+             (status == QLatin1String("error") || status == QLatin1String("stopped")))
+        flag = "checking";
+    if (!flag)
+        return;
+    const QString value =
+        qstrcmp(flag, "checking") == 0 ? QStringLiteral("no") : QStringLiteral("yes");
+    pair->insert(QLatin1String(flag), value);
+    marrowvale_db->updateVideoFinderTable({*pair});
+    // The pair's driver waits on its own flags.
+    if (const QPointer<QThread> driver = videoFinderDriver(videoGid)) {
+        driver->setProperty(flag, value);
+        wakeSleepers();
     }
 }
 
@@ -281,11 +287,14 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
         return;
     sendToLog(QStringLiteral("Download complete - GID : ") + gid, QStringLiteral("INFO"));
     notifySend(translated("Download Complete"), fileName, 10000, QStringLiteral("ok"));
-    if (Settings::flag(QStringLiteral("after-dialog"))) {
-        auto *dialog = new AfterDownloadWindow(this, record, marrowvale_setting, *marrowvale_db);
-        afterdownload_list.append(dialog);
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
-    }
+    if (Settings::flag(QStringLiteral("after-dialog")))
+        openAfterDownloadWindow(record);
+}
+
+void MainWindow::openAfterDownloadWindow(const QVariantMap &record) {
+    auto *dialog = new AfterDownloadWindow(this, record, marrowvale_setting, *marrowvale_db);
+    afterdownload_list.append(dialog);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
