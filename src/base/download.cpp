@@ -823,7 +823,7 @@ std::optional<QString> downloadUnpause(const QString &gid) {
     return reply.ok ? std::optional<QString>(reply.value.toString()) : std::nullopt;
 }
 
-void limitSpeed(const QString &gid, const QString &limit) {
+bool limitSpeed(const QString &gid, const QString &limit) {
     const XmlRpc::Reply reply =
         aria2Call(QStringLiteral("aria2.changeOption"),
                   {gid, QVariantMap{{QStringLiteral("max-download-limit"), aria2Limit(limit)}}});
@@ -831,4 +831,5 @@ void limitSpeed(const QString &gid, const QString &limit) {
         sendToLog(QStringLiteral("Download speed limit  value is changed"));
     else
         sendToLog(QStringLiteral("Speed limitation was unsuccessful"), QStringLiteral("ERROR"));
+    return reply.ok;
 }

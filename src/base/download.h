@@ -64,7 +64,9 @@ QString findDownloadPath(const QString &fileName, const QString &folder, const Q
 QString downloadStop(const QString &gid, DownloadHost *host);
 std::optional<QString> downloadPause(const QString &gid);
 std::optional<QString> downloadUnpause(const QString &gid);
-void limitSpeed(const QString &gid, const QString &limit);
+/// Whether the engine took the limit; it refuses one for a download it does
+/// not hold (not started yet, or ended).
+bool limitSpeed(const QString &gid, const QString &limit);
 
 // --- Options handed to aria2 (pure) --------------------------------------
 

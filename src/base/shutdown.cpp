@@ -23,15 +23,15 @@ QString request(TempDB &tempDb, const ShutdownJob &job) {
     return row ? row->value(QStringLiteral("shutdown")).toString() : QString();
 }
 
-void setRequest(TempDB &tempDb, const ShutdownJob &job, const QString &value) {
+} // namespace
+
+void setShutdownRequest(TempDB &tempDb, const ShutdownJob &job, const QString &value) {
     const QString shutdown = QStringLiteral("shutdown");
     if (job.gid.isEmpty())
         tempDb.updateQueueTable({{QStringLiteral("category"), job.category}, {shutdown, value}});
     else
         tempDb.updateSingleTable({{QStringLiteral("gid"), job.gid}, {shutdown, value}});
 }
-
-} // namespace
 
 ShutdownCommand shutdownCommand(const QString &osName) {
     const QString sudo = QStringLiteral("sudo");
@@ -63,7 +63,7 @@ bool administratorPasswordAccepted(const QString &password) {
 
 void shutDown(TempDB &tempDb, const std::function<bool(int ms)> &sleepUnlessClosing,
               const ShutdownJob &job, const std::optional<QString> &password) {
-    setRequest(tempDb, job, QStringLiteral("wait"));
+    setShutdownRequest(tempDb, job, QStringLiteral("wait"));
     QString value = QStringLiteral("wait");
     while (value == QLatin1String("wait")) {
         if (!sleepUnlessClosing(kPollMs))

@@ -39,6 +39,9 @@ struct ShutdownJob {
     QString category;
 };
 
+/// Writes value ("wait", "shutdown" or "canceled") into the job's request.
+void setShutdownRequest(TempDB &tempDb, const ShutdownJob &job, const QString &value);
+
 /// Arms the job's request ("wait"), reads it every 5 s until it changes and
 /// switches the system off 20 s after it became "shutdown"; any other value
 /// ends the wait quietly. sleepUnlessClosing sleeps and answers false once

@@ -420,8 +420,12 @@ public:
     /// download (to callBack); two are a video and its audio.
     void videoFinderCallBack(const QList<QVariantMap> &records, bool download_later,
                              const QString &category);
-    /// Creates the progress window of a download.
+    /// Creates the progress window of a download; a part of a video-finder
+    /// pair gets the pair's window, which both its gids lead to.
     void progressBarOpen(const QString &gid);
+    /// Closes and deletes the progress window of gid and forgets every gid
+    /// that leads to it (both of a pair).
+    void closeProgressWindow(const QString &gid);
     /// A list dialog's inspection result: row_number of the links_table in
     /// child shows filename, keeping the tick of the cell it replaces.
     void queueSpiderCallBack(const QString &filename, QWidget *child, int row_number);

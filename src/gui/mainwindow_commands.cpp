@@ -7,10 +7,10 @@
 #include "download.h"
 #include "logger.h"
 #include "oscommands.h"
-#include "progress.h"
 #include "properties.h"
 #include "queue.h"
 #include "settings.h"
+#include "video_finder_progress.h"
 #include "window_setup.h"
 
 #include <QAction>
@@ -510,21 +510,18 @@ void MainWindow::progressButtonPressed() {
 }
 
 void MainWindow::progressBarOpen(const QString &gid) {
-    QStringList gids = videoFinderPairOf(gid);
-    // A video-finder pair's entry holds no window until the pair has one of
-    // its own; the entry still gives the pair its end reactions.
-    QWidget *window = nullptr;
-    if (gids.isEmpty()) {
-        gids = QStringList{gid};
-        window = new ProgressWindow(this, gid, marrowvale_setting);
-    }
+    const QStringList pair = videoFinderPairOf(gid);
+    const QStringList gids = pair.isEmpty() ? QStringList{gid} : pair;
+    QWidget *window = pair.isEmpty()
+                          ? new ProgressWindow(this, gid, marrowvale_setting)
+                          : new VideoFinderProgressWindow(this, pair, marrowvale_setting);
     progress_window_list.append(window);
     {
         QMutexLocker locker(&mutex);
         for (const QString &each : gids)
             progress_window_list_dict.insert(each, progress_window_list.size() - 1);
     }
-    if (window && Settings::flag(QStringLiteral("show-progress")))
+    if (Settings::flag(QStringLiteral("show-progress")))
         window->show();
 }
 

@@ -6,9 +6,9 @@
 #include "data_base.h"
 #include "download.h"
 #include "logger.h"
-#include "progress.h"
 #include "settings.h"
 #include "useful_tools.h"
+#include "video_finder_progress.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -83,6 +83,38 @@ void showInProgressWindow(ProgressWindow *window, const QVariantMap &record) {
     window->resume_pushButton->setEnabled(states->first);
     window->pause_pushButton->setEnabled(states->second);
     window->stop_pushButton->setEnabled(true);
+}
+
+// What one batch shows of the pair in its window: the part that reported,
+// the completion flags of the pair record and the joining.
+void showPairInProgressWindow(VideoFinderProgressWindow *window, const QVariantMap &record,
+                              const std::optional<DbRecord> &pair) {
+    const QString gid = field(record, "gid");
+    QString percent = field(record, "percent");
+    if (percent.isEmpty())
+        percent = QStringLiteral("0%");
+    const auto completed = [&pair](const char *key) {
+        return pair && pair->value(QLatin1String(key)).toString() == QLatin1String("yes");
+    };
+    // The state words read the same in every language.
+    const auto partLine = [&](const char *completedKey, const QString &partGid) {
+        if (completed(completedKey))
+            return QStringLiteral("Completed");
+        return gid == partGid ? percent + QStringLiteral(" downloaded")
+                              : QStringLiteral("Not completed");
+    };
+    const auto title = [](const char *text) {
+        return QCoreApplication::translate("video_finder_progress_ui_tr", text);
+    };
+    window->video_status_label->setText(title("<b>Video file status: </b>") +
+                                        partLine("video_completed", window->gid_list.first()));
+    window->audio_status_label->setText(title("<b>Audio file status: </b>") +
+                                        partLine("audio_completed", window->gid_list.last()));
+    const bool joining = completed("video_completed") && completed("audio_completed");
+    window->muxing_status_label->setText(
+        title("<b>Muxing status: </b>") +
+        (joining ? QStringLiteral("Started!") : QStringLiteral("Not started!")));
+    window->gid = gid;
 }
 
 } // namespace
@@ -227,21 +259,45 @@ void MainWindow::updateProgressWindow(const QVariantMap &record, bool videoFinde
     QWidget *window = position >= 0 && position < progress_window_list.size()
                           ? progress_window_list.at(position).data()
                           : nullptr;
-    if (auto *progress = qobject_cast<ProgressWindow *>(window))
+    auto *progress = qobject_cast<ProgressWindow *>(window);
+    if (progress)
         showInProgressWindow(progress, record);
+    if (auto *pairWindow = qobject_cast<VideoFinderProgressWindow *>(window))
+        showPairInProgressWindow(pairWindow, record,
+                                 marrowvale_db->searchGidInVideoFinderTable(gid));
     if (!isFinal(status))
         return;
-    const bool keepWindow = videoFinderPart && status == QLatin1String("complete");
-    if (!keepWindow) {
-        if (window) {
-            window->close();
-            // Nothing shows this download's window again.
-            window->deleteLater();
+    if (videoFinderPart && status == QLatin1String("complete")) {
+        // The window waits for the other part and the joining; until the
+        // other part reports, there is nothing for the buttons to act on.
+        if (progress) {
+            for (QPushButton *button : {progress->resume_pushButton, progress->pause_pushButton,
+                                        progress->stop_pushButton})
+                button->setEnabled(false);
         }
-        QMutexLocker locker(&mutex);
-        progress_window_list_dict.remove(gid);
+    } else {
+        closeProgressWindow(gid);
     }
     downloadEnded(record, videoFinderPart);
+}
+
+void MainWindow::closeProgressWindow(const QString &gid) {
+    const int position = progress_window_list_dict.value(gid, -1);
+    if (position < 0)
+        return;
+    {
+        QMutexLocker locker(&mutex);
+        // Both gids of a pair lead to its window.
+        for (auto it = progress_window_list_dict.begin(); it != progress_window_list_dict.end();)
+            it = it.value() == position ? progress_window_list_dict.erase(it) : std::next(it);
+    }
+    if (position >= progress_window_list.size())
+        return;
+    if (QWidget *window = progress_window_list.at(position)) {
+        window->close();
+        // Nothing shows this download's window again.
+        window->deleteLater();
+    }
 }
 
 void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) {

@@ -44,7 +44,8 @@ void engineGone(MainWindow *window, const QString &title, const QString &body) {
 ProgressWindow::ProgressWindow(MainWindow *parent, const QString &gid, QSettings *setting)
     : ProgressWindow_Ui(setting, parent)
     , gid(gid)
-    , m_window(parent) {
+    , m_window(parent)
+    , m_shutdownJob{gid, QString()} {
     connect(resume_pushButton, &QPushButton::clicked, this,
             &ProgressWindow::resumePushButtonPressed);
     connect(pause_pushButton, &QPushButton::clicked, this, &ProgressWindow::pausePushButtonPressed);
@@ -135,8 +136,7 @@ void ProgressWindow::pausePushButtonPressed() {
 }
 
 void ProgressWindow::cancelShutdown() {
-    m_window->temp_db->updateSingleTable(
-        {{QStringLiteral("gid"), gid}, {QStringLiteral("shutdown"), QStringLiteral("canceled")}});
+    setShutdownRequest(*m_window->temp_db, m_shutdownJob, QStringLiteral("canceled"));
 }
 
 void ProgressWindow::stopPushButtonPressed() {
@@ -191,7 +191,7 @@ void ProgressWindow::afterPushButtonPressed() {
     after_pushButton->setEnabled(false);
     // The download may end, and this window go, while the password is asked for.
     const QPointer<ProgressWindow> self(this);
-    const bool armed = m_window->armShutdown({gid, QString()}, this);
+    const bool armed = m_window->armShutdown(m_shutdownJob, this);
     // A cancelled password request withdraws the choice (unticking writes "canceled").
     if (!armed && self)
         after_checkBox->setChecked(false);

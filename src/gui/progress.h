@@ -2,6 +2,7 @@
 #pragma once
 
 #include "progress_ui.h"
+#include "shutdown.h"
 
 #include <functional>
 
@@ -20,7 +21,9 @@ public:
     /// the credential store); "Limit Speed" waits for it.
     ProgressWindow(MainWindow *parent, const QString &gid, QSettings *setting);
 
-    const QString gid;
+    /// The download the buttons act on; a video-finder pair's window follows
+    /// whichever part reported last.
+    QString gid;
     /// The download's status word as the last batch brought it; empty until
     /// a batch has held the download.
     QString status;
@@ -39,18 +42,21 @@ public slots:
 protected:
     /// Stores the geometry and hides the window; the download goes on.
     void closeEvent(QCloseEvent *event) override;
+    /// A scheduled download takes the limit into its record, which it starts
+    /// with; any other gets it from the engine at once.
+    virtual void applyLimit(const QString &limit);
+    /// Runs call on a worker registered with the main window.
+    void onEngine(const std::function<void()> &call);
+
+    MainWindow *m_window;
+    /// The row whose `shutdown` "After download" arms and Stop and unticking
+    /// withdraw: the download's own, unless a window of a whole job says otherwise.
+    ShutdownJob m_shutdownJob;
 
 private:
     /// Shows the limit the download was stored with, then lets changes of
     /// the value or the unit count.
     void showStoredLimit(const QString &limit);
-    /// A scheduled download takes the limit into its record, which it starts
-    /// with; any other gets it from the engine at once.
-    void applyLimit(const QString &limit);
-    /// "canceled": no system shutdown after this download.
+    /// "canceled": no system shutdown after this window's job.
     void cancelShutdown();
-    /// Runs call on a worker registered with the main window.
-    void onEngine(const std::function<void()> &call);
-
-    MainWindow *m_window;
 };

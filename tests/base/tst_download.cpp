@@ -360,7 +360,7 @@ private slots:
             return r && r->value(QStringLiteral("status")) == QStringLiteral("paused");
         }));
         QCOMPARE(downloadUnpause(gid), std::optional<QString>(gid));
-        limitSpeed(gid, QStringLiteral("300K"));
+        QVERIFY(limitSpeed(gid, QStringLiteral("300K")));
         QCOMPARE(engineOptions(gid).value(QStringLiteral("max-download-limit")).toString(),
                  QStringLiteral("307200"));
         QVERIFY(logText().contains(QStringLiteral("Download speed limit  value is changed")));
@@ -374,6 +374,8 @@ private slots:
                  QStringLiteral("stopped"));
         QVERIFY(m_host.addLink(gid).value(QStringLiteral("end_time")).isNull());
         QVERIFY(!tellStatus(gid, &m_host)); // its result is forgotten too
+        // The engine holds it no more and refuses a limit for it.
+        QVERIFY(!limitSpeed(gid, QStringLiteral("300K")));
         QVERIFY(logText().contains(gid + QStringLiteral(" stopped")));
     }
 

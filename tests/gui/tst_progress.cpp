@@ -32,13 +32,15 @@
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 
 #include <signal.h>
 
 using DbFixtures::gid;
+using WindowFixture::buttonStates;
+using WindowFixture::engineLimit;
+using WindowFixture::engineStatus;
 
 // The progress window on a real main window: its own aria2c, the loopback
 // server, a real main database and the real monitoring loop filling it.
@@ -106,36 +108,8 @@ class TestProgress : public QObject, protected WindowFixture::WindowTest {
         return QTest::qWaitFor([window] { return window->limit_checkBox->isEnabled(); }, 10000);
     }
 
-    static QString engineStatus(const QString &gid) {
-        const XmlRpc::Reply reply = aria2Call(QStringLiteral("aria2.tellStatus"),
-                                              {gid, QVariantList{QStringLiteral("status")}});
-        return reply.ok ? reply.value.toMap().value(QStringLiteral("status")).toString()
-                        : QStringLiteral("unknown");
-    }
-
-    static QString engineLimit(const QString &gid) {
-        const XmlRpc::Reply reply = aria2Call(QStringLiteral("aria2.getOption"), {gid});
-        return reply.ok ? reply.value.toMap().value(QStringLiteral("max-download-limit")).toString()
-                        : QStringLiteral("unknown");
-    }
-
-    QString storedLimit(const QString &gid) const {
-        return m_window->marrowvale_db->searchGidInAddLinkTable(gid)
-            ->value(QStringLiteral("limit_value"))
-            .toString();
-    }
-
     QString shutdownMark(const QString &gid) const {
         return m_window->temp_db->returnGid(gid)->value(QStringLiteral("shutdown")).toString();
-    }
-
-    // Resume, pause and stop as '1' (enabled) and '0'.
-    static QString buttonStates(const ProgressWindow *window) {
-        QString states;
-        for (const QPushButton *button :
-             {window->resume_pushButton, window->pause_pushButton, window->stop_pushButton})
-            states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return states;
     }
 
     static void setButtonStates(ProgressWindow *window, const QString &states) {
@@ -151,13 +125,6 @@ class TestProgress : public QObject, protected WindowFixture::WindowTest {
         return QTest::qWaitFor([&] { return notifications().contains({title, body}); }, 20000);
     }
 
-    bool notifiedTitleStarting(const QString &start) const {
-        const QList<QStringList> shown = notifications();
-        return std::any_of(shown.cbegin(), shown.cend(), [&start](const QStringList &each) {
-            return each.first().startsWith(start);
-        });
-    }
-
 private slots:
     void initTestCase() {
         WindowFixture::makeProgramFolders();
@@ -166,9 +133,7 @@ private slots:
         quick.size = 512 * 1024;
         quick.bytesPerSecond = 256 * 1024;
         m_server.setResource("/short.bin", quick);
-        HttpResource missing;
-        missing.status = 404;
-        m_server.setResource("/missing.bin", missing);
+        serveMissingFile();
         setScheduleClock([this] {
             const int minute = m_minute.load();
             QDateTime now = QDateTime::currentDateTime();

@@ -7,6 +7,7 @@
 #include "download.h"
 #include "httptestserver.h"
 #include "mainwindow.h"
+#include "progress.h"
 #include "stubs.h"
 #include "useful_tools.h"
 
@@ -14,12 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelection>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -90,6 +93,31 @@ inline QList<QStringList> notifications(const StubPrograms &stubs) {
             shown.append(call.mid(call.size() - 2));
     }
     return shown;
+}
+
+/// The engine's status word of gid; "unknown" when it does not know it.
+inline QString engineStatus(const QString &gid) {
+    const XmlRpc::Reply reply = aria2Call(QStringLiteral("aria2.tellStatus"),
+                                          {gid, QVariantList{QStringLiteral("status")}});
+    return reply.ok ? reply.value.toMap().value(QStringLiteral("status")).toString()
+                    : QStringLiteral("unknown");
+}
+
+/// The engine's speed limit of gid in bytes per second; "unknown" when it
+/// does not know it.
+inline QString engineLimit(const QString &gid) {
+    const XmlRpc::Reply reply = aria2Call(QStringLiteral("aria2.getOption"), {gid});
+    return reply.ok ? reply.value.toMap().value(QStringLiteral("max-download-limit")).toString()
+                    : QStringLiteral("unknown");
+}
+
+/// A progress window's resume, pause and stop as '1' (enabled) and '0'.
+inline QString buttonStates(const ProgressWindow *window) {
+    QString states;
+    for (const QPushButton *button :
+         {window->resume_pushButton, window->pause_pushButton, window->stop_pushButton})
+        states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return states;
 }
 
 /// What a window test holds, and how each of its cases starts and ends:
@@ -169,6 +197,25 @@ protected:
         slow.size = size;
         slow.bytesPerSecond = 64 * 1024;
         m_server.setResource("/slow.bin", slow);
+    }
+    /// "/missing.bin", which the server answers with 404: a download that fails.
+    void serveMissingFile() {
+        HttpResource missing;
+        missing.status = 404;
+        m_server.setResource("/missing.bin", missing);
+    }
+    /// The limit_value of gid's add-link record.
+    QString storedLimit(const QString &gid) const {
+        return m_window->marrowvale_db->searchGidInAddLinkTable(gid)
+            ->value(QStringLiteral("limit_value"))
+            .toString();
+    }
+    /// Whether a notification so far had a title starting with start.
+    bool notifiedTitleStarting(const QString &start) const {
+        const QList<QStringList> shown = notifications(*m_stubs);
+        return std::any_of(shown.cbegin(), shown.cend(), [&start](const QStringList &each) {
+            return each.first().startsWith(start);
+        });
     }
 };
 
