@@ -581,6 +581,9 @@ void downloadAria(const QString &gid, DownloadHost *host) {
         host->marrowvaleDB().setDefaultGidInAddlinkTable(gid, true, false, false);
     }
 
+    // The engine keeps the result of a download stopped earlier under its gid
+    // and refuses a new start with it ("No URI to download").
+    aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
     const XmlRpc::Reply reply = aria2Call(
         QStringLiteral("aria2.addUri"),
         {QVariantList{text(*addLink, QStringLiteral("link"))}, aria2Options(gid, *addLink, limit)});

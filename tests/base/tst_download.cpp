@@ -379,6 +379,25 @@ private slots:
         QVERIFY(logText().contains(gid + QStringLiteral(" stopped")));
     }
 
+    // Stopped before a batch showed it downloading, its result stays with the
+    // engine; starting it again must not be refused for it.
+    void aStoppedDownloadStartsAgain() {
+        const QString gid = startThrottled();
+        m_host.setStatus(gid, QStringLiteral("waiting"));
+        QCOMPARE(downloadStop(gid, &m_host), gid);
+        QVERIFY(waitFor([gid, this] {
+            const auto r = tellStatus(gid, &m_host);
+            return r && r->value(QStringLiteral("status")) == QStringLiteral("stopped");
+        }));
+        downloadAria(gid, &m_host);
+        QVERIFY(!logText().contains(QStringLiteral("No URI to download")));
+        QVERIFY(waitFor([gid, this] {
+            const auto r = tellStatus(gid, &m_host);
+            return r && r->value(QStringLiteral("status")) == QStringLiteral("downloading");
+        }));
+        QCOMPARE(downloadStop(gid, &m_host), gid);
+    }
+
     void stoppingAScheduledDownloadCancelsItWithoutACall() {
         m_minuteOfDay = 10 * 60;
         const QString gid = newGid();
