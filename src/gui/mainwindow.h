@@ -634,8 +634,6 @@ private:
     /// A joined pair becomes its video's download: the audio's row and
     /// record and both stream files go.
     void takeJoinedFile(const QVariantMap &complete_dictionary);
-    /// Closes the progress window of gid's download (or pair) for good.
-    void closeProgressWindow(const QString &gid);
     /// Opens the after-download window for a download record.
     void openAfterDownloadWindow(const QVariantMap &record);
     /// Selects "All Downloads" and switches the view to it.

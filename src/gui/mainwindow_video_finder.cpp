@@ -235,20 +235,3 @@ void MainWindow::takeJoinedFile(const QVariantMap &complete_dictionary) {
         openAfterDownloadWindow(record);
     }
 }
-
-void MainWindow::closeProgressWindow(const QString &gid) {
-    QStringList gids = videoFinderPairOf(gid);
-    if (gids.isEmpty())
-        gids = QStringList{gid};
-    const int position = progress_window_list_dict.value(gid, -1);
-    if (position >= 0 && position < progress_window_list.size()) {
-        if (QWidget *window = progress_window_list.at(position)) {
-            window->close();
-            window->deleteLater();
-        }
-    }
-    // No gid of the pair is left on a window that has gone.
-    QMutexLocker locker(&mutex);
-    for (const QString &each : std::as_const(gids))
-        progress_window_list_dict.remove(each);
-}

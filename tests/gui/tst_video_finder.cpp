@@ -220,9 +220,6 @@ private slots:
                  QStringLiteral("no"));
 
         throttle("/v480.mp4", 0);
-        // The engine lets a removed download's gid go a moment after it reports it
-        // stopped; a start with that gid in between is refused.
-        QTest::qWait(3000);
         selectRows({gids.first()});
         QVERIFY(QTest::qWaitFor([this] { return m_window->resumeAction->isEnabled(); }, 5000));
         m_window->resumeAction->trigger();
