@@ -167,6 +167,17 @@ QStringList Queue::orderOfWork() const {
     // The list is oldest first; the table shows the newest on top.
     if (!reverse)
         std::reverse(gids.begin(), gids.end());
+    // A pair's video goes first whichever way the list runs: the audio row is
+    // the newer of the two.
+    for (int index = 0; index < gids.size(); ++index) {
+        const std::optional<DbRecord> pair =
+            m_window->marrowvale_db->searchGidInVideoFinderTable(gids.at(index));
+        if (!pair || pair->value(QStringLiteral("audio_gid")).toString() != gids.at(index))
+            continue;
+        const int video = gids.indexOf(pair->value(QStringLiteral("video_gid")).toString(), index);
+        if (video > index)
+            gids.move(video, index);
+    }
     return gids;
 }
 
