@@ -58,8 +58,9 @@ class TestVideoFinder : public QObject, protected WindowFixture::WindowTest {
 
     // Opens the dialog as a user does, lists stream.mpd and presses OK or
     // "Download later" with "Best quality"; the two new gids, video first.
-    QStringList addPair(bool later, const QString &category = QStringLiteral("Single Downloads")) {
-        QApplication::clipboard()->setText(m_server.url(QStringLiteral("/stream.mpd")));
+    QStringList addPair(bool later, const QString &category = QStringLiteral("Single Downloads"),
+                        const QString &manifest = QStringLiteral("/stream.mpd")) {
+        QApplication::clipboard()->setText(m_server.url(manifest));
         const int before = m_window->addlinkwindows_list.size();
         m_window->videoFinderAddLinkAction->trigger();
         if (m_window->addlinkwindows_list.size() != before + 1)
@@ -107,6 +108,29 @@ class TestVideoFinder : public QObject, protected WindowFixture::WindowTest {
         return addLink ? addLink->value(QStringLiteral("download_path")).toString() : QString();
     }
 
+    // Every request for the video reached the server before the audio's first.
+    bool videoBeforeAudio() const {
+        int lastVideo = -1;
+        int firstAudio = -1;
+        const QList<RecordedRequest> requests = m_server.requests();
+        for (int index = 0; index < requests.size(); ++index) {
+            const RecordedRequest &request = requests.at(index);
+            if (request.method != "GET")
+                continue;
+            if (request.path == "/v480.mp4")
+                lastVideo = index;
+            else if (request.path == "/a128.m4a" && firstAudio < 0)
+                firstAudio = index;
+        }
+        return lastVideo >= 0 && firstAudio > lastVideo;
+    }
+
+    QString addLinkOut(const QString &gid) {
+        const std::optional<DbRecord> addLink =
+            m_window->marrowvale_db->searchGidInAddLinkTable(gid);
+        return addLink ? addLink->value(QStringLiteral("out")).toString() : QString();
+    }
+
     void throttle(const QByteArray &path, qint64 bytesPerSecond) {
         HttpResource resource = *m_server.resource(path);
         resource.bytesPerSecond = bytesPerSecond;
@@ -122,6 +146,7 @@ private slots:
 
     void init() {
         startCase();
+        m_server.clearRequests();
         // Files of an earlier case would take the joined file's name.
         QDir(QDir::homePath() + QStringLiteral("/Downloads")).removeRecursively();
         QDir(QDir::homePath() + QStringLiteral("/.marrowvale")).removeRecursively();
@@ -143,20 +168,7 @@ private slots:
         QVERIFY(tableRow(gids.last()) >= 0);
         QVERIFY(joined(gids.first(), gids.last()));
 
-        // The video first, whole, then the audio.
-        int lastVideo = -1;
-        int firstAudio = -1;
-        const QList<RecordedRequest> requests = m_server.requests();
-        for (int index = 0; index < requests.size(); ++index) {
-            const RecordedRequest &request = requests.at(index);
-            if (request.method != "GET")
-                continue;
-            if (request.path == "/v480.mp4")
-                lastVideo = index;
-            else if (request.path == "/a128.m4a" && firstAudio < 0)
-                firstAudio = index;
-        }
-        QVERIFY(lastVideo >= 0 && firstAudio > lastVideo);
+        QVERIFY(videoBeforeAudio());
 
         const QString joinedPath = videosFolder() + QStringLiteral("/stream.mp4");
         QVERIFY2(QFileInfo::exists(joinedPath), qPrintable(joinedPath));
@@ -178,6 +190,45 @@ private slots:
         const auto [kinds, duration] = probe(joinedPath);
         QCOMPARE(kinds, (QStringList{QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY2(qAbs(duration - 4.0) <= 0.1, qPrintable(QString::number(duration)));
+    }
+
+    // A WebM pair: both streams are .webm, yet each gets its own file, and the
+    // join is a Matroska file of VP9 and Opus.
+    void joinsAWebmPair() {
+        openReadyWindow();
+        const QStringList gids = addPair(false, kSingle, QStringLiteral("/clip.mpd"));
+        QCOMPARE(gids.size(), 2);
+        QCOMPARE(addLinkOut(gids.first()), QStringLiteral("clip.webm"));
+        QCOMPARE(addLinkOut(gids.last()), QStringLiteral("clip.audio.webm"));
+        QVERIFY(joined(gids.first(), gids.last()));
+        const QString joinedPath = videosFolder() + QStringLiteral("/clip.mkv");
+        QCOMPARE(addLinkPath(gids.first()), joinedPath);
+        QProcess ffprobe;
+        ffprobe.start(QStringLiteral("ffprobe"),
+                      {QStringLiteral("-v"), QStringLiteral("error"),
+                       QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name"),
+                       QStringLiteral("-of"), QStringLiteral("csv=p=0"), joinedPath});
+        QVERIFY(ffprobe.waitForFinished(20000));
+        QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        codecs.sort();
+        QCOMPARE(codecs, (QStringList{QStringLiteral("opus"), QStringLiteral("vp9")}));
+    }
+
+    // In a queue the queue downloads the video, then the audio, though the
+    // audio is the top row; the driver only waits and joins.
+    void aQueueRunsThePair() {
+        const QString queue = QStringLiteral("Scheduled Downloads");
+        openReadyWindow();
+        const QStringList gids = addPair(false, queue);
+        QCOMPARE(gids.size(), 2);
+        QCOMPARE(tableCell(gids.first(), 1), QStringLiteral("stopped"));
+        QVERIFY(!m_window->videoFinderDriver(gids.first()));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->startQueueAction->isEnabled(); }, 5000));
+        m_window->startQueueAction->trigger();
+        QVERIFY(joined(gids.first(), gids.last()));
+        QVERIFY(QFileInfo::exists(videosFolder() + QStringLiteral("/stream.mp4")));
+        QVERIFY(videoBeforeAudio());
     }
 
     // "Download later" starts nothing; resuming the video starts the driver,

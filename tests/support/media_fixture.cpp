@@ -18,11 +18,16 @@ QStringList recipes() {
                                          "-preset ultrafast -pix_fmt yuv420p -an %2");
     const QString audio =
         QStringLiteral("-f lavfi -i sine=frequency=440:sample_rate=48000 -t 4 -c:a aac -b:a %1 %2");
-    return {video.arg(QStringLiteral("320x240"), QStringLiteral("v240.mp4")),
-            video.arg(QStringLiteral("640x480"), QStringLiteral("v480.mp4")),
-            audio.arg(QStringLiteral("64k"), QStringLiteral("a64.m4a")),
-            audio.arg(QStringLiteral("128k"), QStringLiteral("a128.m4a")),
-            QStringLiteral("-i v240.mp4 -i a64.m4a -c copy both.mp4")};
+    return {
+        video.arg(QStringLiteral("320x240"), QStringLiteral("v240.mp4")),
+        video.arg(QStringLiteral("640x480"), QStringLiteral("v480.mp4")),
+        audio.arg(QStringLiteral("64k"), QStringLiteral("a64.m4a")),
+        audio.arg(QStringLiteral("128k"), QStringLiteral("a128.m4a")),
+        QStringLiteral("-i v240.mp4 -i a64.m4a -c copy both.mp4"),
+        QStringLiteral("-f lavfi -i testsrc=size=160x120:rate=25 -t 4 -c:v libvpx-vp9 -deadline "
+                       "realtime -cpu-used 8 -b:v 30k -an v120.webm"),
+        QStringLiteral("-f lavfi -i sine=frequency=440:sample_rate=48000 -t 4 -c:a libopus "
+                       "-b:a 256k a256.webm")};
 }
 
 // BaseURLs are relative, so the manifest serves on any port.
@@ -44,6 +49,25 @@ const QByteArray kManifest = R"(<?xml version="1.0" encoding="UTF-8"?>
       </Representation>
       <Representation id="a128" codecs="mp4a.40.2" bandwidth="128000" audioSamplingRate="48000">
         <BaseURL>a128.m4a</BaseURL>
+      </Representation>
+    </AdaptationSet>
+  </Period>
+</MPD>
+)";
+
+// A WebM pair whose audio is the larger file, and whose streams share an extension.
+const QByteArray kWebmManifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" type="static" mediaPresentationDuration="PT4S"
+     minBufferTime="PT2S" profiles="urn:mpeg:dash:profile:isoff-on-demand:2011">
+  <Period>
+    <AdaptationSet mimeType="video/webm">
+      <Representation id="v120" codecs="vp9" bandwidth="30000" width="160" height="120">
+        <BaseURL>v120.webm</BaseURL>
+      </Representation>
+    </AdaptationSet>
+    <AdaptationSet mimeType="audio/webm">
+      <Representation id="a256" codecs="opus" bandwidth="256000" audioSamplingRate="48000">
+        <BaseURL>a256.webm</BaseURL>
       </Representation>
     </AdaptationSet>
   </Period>
@@ -123,11 +147,15 @@ QByteArray MediaFixture::bytes(const QString &name) {
 
 void MediaFixture::serve(HttpTestServer &server) {
     for (const QString &name : mediaNames()) {
-        const QByteArray type = name.endsWith(QLatin1String(".m4a")) ? "audio/mp4" : "video/mp4";
+        const QByteArray type = name.endsWith(QLatin1String(".m4a"))    ? "audio/mp4"
+                                : name.startsWith(QLatin1String("a"))   ? "audio/webm"
+                                : name.endsWith(QLatin1String(".webm")) ? "video/webm"
+                                                                        : "video/mp4";
         server.setResource('/' + name.toUtf8(), served(bytes(name), type));
     }
     const QByteArray html = "text/html; charset=utf-8";
     server.setResource("/stream.mpd", served(kManifest, "application/dash+xml"));
+    server.setResource("/clip.mpd", served(kWebmManifest, "application/dash+xml"));
     server.setResource(
         "/page.html",
         served(page("Fixture page", "<video><source src=\"both.mp4\" type=\"video/mp4\"></video>"),

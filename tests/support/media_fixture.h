@@ -15,6 +15,7 @@ class HttpTestServer;
 /// serve() puts them on a loopback server with the pages that show them:
 ///  - /stream.mpd: a DASH manifest, one video set (v240, v480) and one audio
 ///    set (a64, a128), each representation a whole file by its BaseURL;
+///  - /clip.mpd: the WebM pair, one set each;
 ///  - /page.html: one <video> of both.mp4; /audio.html: one <audio> of a64.m4a;
 ///    /two.html: two <video> tags (v240, v480), which the extractor reads as
 ///    a playlist;
