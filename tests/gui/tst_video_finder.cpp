@@ -5,6 +5,7 @@
 #include "media_fixture.h"
 #include "video_finder.h"
 #include "video_finder_addlink.h"
+#include "video_finder_progress.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -16,8 +17,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -147,6 +150,8 @@ private slots:
     void init() {
         startCase();
         m_server.clearRequests();
+        throttle("/v480.mp4", 0);
+        throttle("/a128.m4a", 0);
         // Files of an earlier case would take the joined file's name.
         QDir(QDir::homePath() + QStringLiteral("/Downloads")).removeRecursively();
         QDir(QDir::homePath() + QStringLiteral("/.marrowvale")).removeRecursively();
@@ -161,12 +166,58 @@ private slots:
     void joinsAPair() {
         m_store.setValue(QStringLiteral("settings/after-dialog"), QStringLiteral("no"));
         m_store.sync();
+        // Slow enough for the progress window to show each stream running.
+        throttle("/v480.mp4", 48 * 1024);
+        throttle("/a128.m4a", 32 * 1024);
         openReadyWindow();
         const QStringList gids = addPair(false);
         QCOMPARE(gids.size(), 2);
         QVERIFY(tableRow(gids.first()) >= 0);
         QVERIFY(tableRow(gids.last()) >= 0);
+        // The pair's progress window, sampled until the join closes it.
+        const int position = m_window->progress_window_list_dict.value(gids.first(), -1);
+        QVERIFY(position >= 0);
+        const QPointer<VideoFinderProgressWindow> progress =
+            qobject_cast<VideoFinderProgressWindow *>(
+                m_window->progress_window_list.at(position).data());
+        QVERIFY(progress);
+        QStringList seen;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (progress) {
+                    QStringList lines;
+                    for (const QLabel *label :
+                         {progress->video_status_label, progress->audio_status_label,
+                          progress->muxing_status_label})
+                        lines.append(label->text().section(QStringLiteral("</b>"), 1));
+                    if (seen.isEmpty() || seen.last() != lines.join(QLatin1Char('|')))
+                        seen.append(lines.join(QLatin1Char('|')));
+                }
+                return !progress;
+            },
+            60000));
         QVERIFY(joined(gids.first(), gids.last()));
+        // The lines move through the pair's stages in order: the video
+        // running, then complete while the audio waits, the audio running,
+        // then both complete with the join started. A small join may end
+        // between two looks; the other stages take seconds here.
+        seen.removeAll(QStringLiteral("||"));
+        const QStringList stages{
+            QStringLiteral("^(\\d+% downloaded|Not completed)\\|Not completed\\|Not started!$"),
+            QStringLiteral("^Completed\\|Not completed\\|Not started!$"),
+            QStringLiteral("^Completed\\|\\d+% downloaded\\|Not started!$"),
+            QStringLiteral("^Completed\\|Completed\\|Started!$")};
+        QList<int> order;
+        for (const QString &lines : seen) {
+            int stage = 0;
+            while (stage < stages.size() &&
+                   !QRegularExpression(stages.at(stage)).match(lines).hasMatch())
+                ++stage;
+            order.append(stage);
+        }
+        QVERIFY2(std::is_sorted(order.cbegin(), order.cend()) && order.contains(0) &&
+                     order.contains(1) && order.contains(2) && !order.contains(4),
+                 qPrintable(seen.join(QLatin1Char(','))));
 
         QVERIFY(videoBeforeAudio());
 
@@ -190,6 +241,20 @@ private slots:
         const auto [kinds, duration] = probe(joinedPath);
         QCOMPARE(kinds, (QStringList{QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY2(qAbs(duration - 4.0) <= 0.1, qPrintable(QString::number(duration)));
+
+        // A second completion of the pair, no longer stored, takes nothing:
+        // the joined file, now the video's own, stays.
+        m_window->videoFinderCompleted({{QStringLiteral("video_gid"), gids.first()},
+                                        {QStringLiteral("audio_gid"), gids.last()},
+                                        {QStringLiteral("error"), QStringLiteral("no error")},
+                                        {QStringLiteral("category"), kSingle},
+                                        {QStringLiteral("final_path"), joinedPath},
+                                        {QStringLiteral("final_size"), QStringLiteral("1 KiB")}});
+        QVERIFY(QTest::qWaitFor([this] { return m_window->checking_flag.load() == 0; }, 5000));
+        QVERIFY(QFileInfo::exists(joinedPath));
+        QCOMPARE(addLinkPath(gids.first()), joinedPath);
+        QCOMPARE(tableCell(gids.first(), 2), humanReadbleSize(QFileInfo(joinedPath).size()));
+        QCOMPARE(m_window->afterdownload_list.size(), 1);
     }
 
     // A WebM pair: both streams are .webm, yet each gets its own file, and the
