@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_setup.h"
 
+#include "logger.h"
 #include "settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLocale>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -41,7 +44,20 @@ namespace windowSetup {
 QIcon themeIcon(const QString &theme, const QString &name) {
     const QString path =
         QStringLiteral(":/") + theme + QLatin1Char('/') + name + QStringLiteral(".svg");
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    if (QFile::exists(path))
+        return QIcon(path);
+    // Windows ask again on every theme change and selection; one line per
+    // missing icon is enough to find it.
+    static QMutex mutex;
+    static QSet<QString> reported;
+    QMutexLocker locker(&mutex);
+    if (!reported.contains(path)) {
+        reported.insert(path);
+        sendToLog(QStringLiteral("The icon theme \"") + theme +
+                      QStringLiteral("\" has no icon \"") + name + QStringLiteral("\""),
+                  QStringLiteral("WARNING"));
+    }
+    return QIcon();
 }
 
 QIcon marrowvaleWindowIcon() {

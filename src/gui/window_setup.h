@@ -17,7 +17,8 @@ class QWidget;
 namespace windowSetup {
 
 /// The icon name of the icon theme theme (":/<theme>/<name>.svg"); an empty
-/// icon when the theme has no such icon.
+/// icon when the theme has no such icon, logged as a WARNING once per theme
+/// and name.
 QIcon themeIcon(const QString &theme, const QString &name);
 
 /// The desktop theme's icon "marrowvale", else the program's own.
