@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "addlink_ui.h"
+#include "after_download_ui.h"
 #include "bubble.h"
 #include "buildconfig.h"
 #include "customized_widgets.h"
@@ -8,10 +10,13 @@
 #include "guitestmain.h"
 #include "logger.h"
 #include "mainwindow.h"
+#include "progress_ui.h"
 #include "stubs.h"
 #include "testhome.h"
+#include "text_queue_ui.h"
 #include "useful_tools.h"
 #include "window_fixture.h"
+#include "window_setup.h"
 #include "windows_notification.h"
 
 #include <QAction>
@@ -20,15 +25,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
@@ -36,6 +45,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -74,6 +84,87 @@ template <typename T> T *registered(MainWindow &window) {
 
 QString tmpFlag(const QString &name) {
     return QDir(marrowvaleTmpFolder()).filePath(name);
+}
+
+const QStringList &themes() {
+    static const QStringList names = {QStringLiteral("Breeze"), QStringLiteral("Breeze-Dark"),
+                                      QStringLiteral("Papirus"), QStringLiteral("Papirus-Dark"),
+                                      QStringLiteral("Papirus-Light")};
+    return names;
+}
+
+const QStringList &iconNames() {
+    static const QStringList names = {
+        QStringLiteral("about"),        QStringLiteral("add"),
+        QStringLiteral("add_queue"),    QStringLiteral("clipboard"),
+        QStringLiteral("down"),         QStringLiteral("exit"),
+        QStringLiteral("file"),         QStringLiteral("folder"),
+        QStringLiteral("menu"),         QStringLiteral("minimize"),
+        QStringLiteral("multi_down"),   QStringLiteral("multi_remove"),
+        QStringLiteral("multi_trash"),  QStringLiteral("multi_up"),
+        QStringLiteral("ok"),           QStringLiteral("pause"),
+        QStringLiteral("pause_queue"),  QStringLiteral("play"),
+        QStringLiteral("preferences"),  QStringLiteral("refresh"),
+        QStringLiteral("remove"),       QStringLiteral("remove_queue"),
+        QStringLiteral("select_all"),   QStringLiteral("setting"),
+        QStringLiteral("start_queue"),  QStringLiteral("stop"),
+        QStringLiteral("stop_all"),     QStringLiteral("stop_queue"),
+        QStringLiteral("trash"),        QStringLiteral("up"),
+        QStringLiteral("video_finder"), QStringLiteral("window")};
+    return names;
+}
+
+double channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance as the accessibility guidelines define it.
+double luminance(const QColor &colour) {
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+}
+
+double contrast(double first, double second) {
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QImage rendered(QSvgRenderer &renderer, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The share of the square that the drawing covers, by alpha.
+double coverage(const QImage &image) {
+    double alpha = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            alpha += qAlpha(image.pixel(x, y)) / 255.0;
+    return alpha / (image.width() * image.height());
+}
+
+// The luminance of the ink: every drawn pixel's own colour, weighted by how
+// much of it is drawn, so antialiased edges count for little.
+double inkLuminance(const QImage &image) {
+    double weighted = 0;
+    double alpha = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const double a = qAlpha(pixel) / 255.0;
+            weighted += a * luminance(QColor(qUnpremultiply(pixel)));
+            alpha += a;
+        }
+    return weighted / alpha;
+}
+
+int missingIconWarnings(const QString &theme, const QString &name) {
+    const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
+    return log.count(QStringLiteral(" - WARNING - The icon theme \"") + theme +
+                     QStringLiteral("\" has no icon \"") + name + QStringLiteral("\"\n"));
 }
 
 } // namespace
@@ -618,6 +709,76 @@ private slots:
                  QStringLiteral("marrowvale_download_manager"));
         QCOMPARE(window.addlinkAction_shortcut->key(),
                  QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    }
+
+    void themeIcons_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("name");
+        for (const QString &theme : themes())
+            for (const QString &name : iconNames())
+                QTest::addRow("%s/%s", qPrintable(theme), qPrintable(name)) << theme << name;
+    }
+
+    // Every theme has every icon, drawn at the smallest and largest size
+    // used, in an ink that reads on its look's window colour.
+    void themeIcons() {
+        QFETCH(QString, theme);
+        QFETCH(QString, name);
+        const QString path = QStringLiteral(":/%1/%2.svg").arg(theme, name);
+        QVERIFY(QFile::exists(path));
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        QVERIFY(!windowSetup::themeIcon(theme, name).isNull());
+        for (int size : {16, 128})
+            QVERIFY2(coverage(rendered(renderer, size)) > 0.03, qPrintable(QString::number(size)));
+
+        const QColor window(theme.endsWith(QLatin1String("-Dark")) ? QStringLiteral("#383838")
+                                                                   : QStringLiteral("#eff0f1"));
+        const double ratio = contrast(inkLuminance(rendered(renderer, 128)), luminance(window));
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
+    }
+
+    // Every window, in every theme and in the main window's single and
+    // multiple selection, finds each icon it asks for.
+    void everyWindowFindsItsIconsInEveryTheme() {
+        QVERIFY(MarrowvaleDB().createTables());
+        const qint64 logStart = QFileInfo(logFilePath()).size();
+        MainWindow window;
+        QSettings *store = window.marrowvale_setting;
+        AddLinkWindow_Ui addLink(store);
+        AfterDownloadWindow_Ui afterDownload(store);
+        ProgressWindow_Ui progress(store);
+        TextQueue_Ui textQueue(store);
+        for (const QString &theme : themes()) {
+            window.changeIcon(theme);
+            for (bool multiple : {true, false}) {
+                window.multi_items_selected = multiple;
+                window.selectDownloads();
+            }
+            addLink.changeIcon(theme);
+            afterDownload.changeIcon(theme);
+            progress.changeIcon(theme);
+            textQueue.changeIcon(theme);
+            QVERIFY(!window.addlinkAction->icon().isNull());
+            QVERIFY(!textQueue.ok_pushButton->icon().isNull());
+        }
+        const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()).mid(logStart));
+        QCOMPARE(log.split(QLatin1Char('\n')).filter(QStringLiteral("has no icon")), QStringList());
+    }
+
+    // A missing icon is an empty icon and one warning per theme and name,
+    // however often a window asks for it.
+    void aMissingIconIsReportedOnce() {
+        const QString missing = QStringLiteral("no_such_icon");
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(windowSetup::themeIcon(QStringLiteral("Breeze"), missing).isNull());
+            QVERIFY(windowSetup::themeIcon(QStringLiteral("NoSuchTheme"), missing).isNull());
+            QVERIFY(windowSetup::themeIcon(QStringLiteral("NoSuchTheme"), QStringLiteral("play"))
+                        .isNull());
+        }
+        QCOMPARE(missingIconWarnings(QStringLiteral("Breeze"), missing), 1);
+        QCOMPARE(missingIconWarnings(QStringLiteral("NoSuchTheme"), missing), 1);
+        QCOMPARE(missingIconWarnings(QStringLiteral("NoSuchTheme"), QStringLiteral("play")), 1);
     }
 
     // A worker's notification on Windows opens the window's own notification
