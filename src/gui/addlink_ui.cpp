@@ -74,6 +74,35 @@ AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings *setting, QWidget *parent)
         buttons->addWidget(button);
     windowLayout->addLayout(buttons);
 
+    // A label beside a field names it; where the label alone says too
+    // little, the field gets a fuller name.
+    for (const auto &[label, field] : std::initializer_list<std::pair<QLabel *, QWidget *>>{
+             {link_label, link_lineEdit},
+             {add_queue_label, add_queue_comboBox},
+             {ip_label, ip_lineEdit},
+             {port_label, port_spinBox},
+             {proxy_user_label, proxy_user_lineEdit},
+             {proxy_pass_label, proxy_pass_lineEdit},
+             {download_user_label, download_user_lineEdit},
+             {download_pass_label, download_pass_lineEdit},
+             {folder_label, download_folder_lineEdit},
+             {connections_label, connections_spinBox}})
+        label->setBuddy(field);
+    windowSetup::nameControls(
+        "addlink_ui_tr",
+        {{add_link_tabWidget, QT_TRANSLATE_NOOP("addlink_ui_tr", "Link and its options")},
+         {change_name_lineEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "New file name")},
+         {ip_lineEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy address")},
+         {port_spinBox, QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy port")},
+         {proxy_user_lineEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy user name")},
+         {proxy_pass_lineEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy password")},
+         {download_user_lineEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "Download user name")},
+         {download_pass_lineEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "Download password")},
+         {start_time_qDataTimeEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "Start time")},
+         {end_time_qDateTimeEdit, QT_TRANSLATE_NOOP("addlink_ui_tr", "End time")},
+         {limit_spinBox, QT_TRANSLATE_NOOP("addlink_ui_tr", "Speed limit")},
+         {limit_comboBox, QT_TRANSLATE_NOOP("addlink_ui_tr", "Unit of the speed limit")}});
+
     changeIcon(Settings::text(QStringLiteral("icons")));
 }
 
@@ -241,6 +270,7 @@ QWidget *AddLinkWindow_Ui::createAdvancedOptionsTab() {
                            QLineEdit *&field, const char *fieldName) {
         label = named(new QLabel(addlink_ui_tr::tr(text), tab), labelName);
         field = named(new QLineEdit(tab), fieldName);
+        label->setBuddy(field);
         form->addRow(label, field);
     };
     row(referer_label, "referer_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Referrer: "),

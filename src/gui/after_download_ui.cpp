@@ -46,6 +46,7 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
         auto *row = new QHBoxLayout();
         label = named(new QLabel(translate(text), this), labelName);
         field = named(new QLineEdit(this), fieldName);
+        label->setBuddy(field);
         row->addWidget(label);
         row->addWidget(field);
         layout->addLayout(row);
@@ -78,6 +79,12 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings *setting, QWidget *pare
                             this),
               "dont_show_checkBox");
     layout->addWidget(dont_show_checkBox);
+
+    // The labels' texts carry markup, which a screen reader would read out.
+    windowSetup::nameControls(
+        "after_download_ui_tr",
+        {{link_lineEdit, QT_TRANSLATE_NOOP("after_download_ui_tr", "Link")},
+         {save_as_lineEdit, QT_TRANSLATE_NOOP("after_download_ui_tr", "Save as")}});
 
     changeIcon(Settings::text(QStringLiteral("icons")));
 }

@@ -285,6 +285,20 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
     }
     toolBar2->addWidget(qmenu);
 
+    windowSetup::nameControls(
+        "mainwindow_ui_tr",
+        {{qmenu, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Main menu")},
+         {category_tree, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Categories")},
+         {download_table, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Download list")},
+         {start_time_qDataTimeEdit, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Queue start time")},
+         {end_time_qDateTimeEdit, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Queue end time")},
+         {limit_spinBox, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Speed limit of the queue")},
+         {limit_comboBox, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Unit of the speed limit")},
+         {limit_pushButton, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Apply the speed limit")},
+         {after_comboBox, QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Action after the queue")},
+         {after_pushButton,
+          QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Apply the action after the queue")}});
+
     applyIconTheme(Settings::text(QStringLiteral("icons")));
 }
 

@@ -124,6 +124,7 @@ PropertiesWindow::PropertiesWindow(MainWindow *parent, PropertiesCallBack callba
         link_label_2->setObjectName(QStringLiteral("link_label_2"));
         link_lineEdit_2 = new QLineEdit();
         link_lineEdit_2->setObjectName(QStringLiteral("link_lineEdit_2"));
+        link_label_2->setBuddy(link_lineEdit_2);
         link_horizontalLayout->addWidget(link_label_2);
         link_horizontalLayout->addWidget(link_lineEdit_2);
         connect(link_lineEdit_2, &QLineEdit::textChanged, this,

@@ -147,7 +147,8 @@ QWidget *TextQueue_Ui::createLinksTab() {
 
 QWidget *TextQueue_Ui::createOptionsTab() {
     // Scrolled rather than squeezed: the window has no minimum size.
-    auto *scroll = named(new QScrollArea(), "download_options_tab");
+    auto *scroll = named(new QScrollArea(), "download_options_tab",
+                         QT_TRANSLATE_NOOP("text_ui_tr", "Download options"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *tab = named(new QWidget(), "download_options");

@@ -71,6 +71,12 @@ void prepareWindow(QWidget *window, QTranslator &translator) {
     window->setWindowIcon(marrowvaleWindowIcon());
 }
 
+void nameControls(const char *context,
+                  std::initializer_list<std::pair<QWidget *, const char *>> names) {
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QCoreApplication::translate(context, name));
+}
+
 QFrame *optionFrame(const char *name, QWidget *parent) {
     auto *frame = named(new QFrame(parent), name);
     frame->setFrameShape(QFrame::StyledPanel);

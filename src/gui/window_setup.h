@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QFrame;
 class QSettings;
 class QTranslator;
@@ -41,6 +44,12 @@ template <typename T> T *named(T *widget, const char *name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+/// Gives each control the name that screen readers announce, the text
+/// (marked with QT_TRANSLATE_NOOP) translated in context; for controls whose
+/// own text does not name them.
+void nameControls(const char *context,
+                  std::initializer_list<std::pair<QWidget *, const char *>> names);
 
 /// A raised, styled frame that holds a group of options.
 QFrame *optionFrame(const char *name, QWidget *parent);
