@@ -3,9 +3,11 @@
 
 #include "logger.h"
 #include "mainwindow.h"
+#include "palettes.h"
 #include "settings.h"
 #include "termination_signals.h"
 
+#include <QFile>
 #include <QFont>
 
 #include <exception>
@@ -26,16 +28,43 @@ void MarrowvaleApplication::setMarrowvaleFont(const QString &font, int fontSize,
         QApplication::setFont(QFont(font, fontSize));
 }
 
+namespace {
+
+QString resourceText(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        sendToLog(QStringLiteral("Could not read ") + path, QStringLiteral("ERROR"));
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// The size box of the preferences offers 1 to 99 points; anything else
+// stored by hand or by an older version is no size to trust.
+int storedFontSize() {
+    const int size = Settings::number(QStringLiteral("font-size"));
+    if (size >= 1 && size <= 99)
+        return size;
+    return Settings::defaults().value(QStringLiteral("font-size")).toInt();
+}
+
+} // namespace
+
 void MarrowvaleApplication::setMarrowvaleColorScheme(const QString &colorScheme) {
-    // The palettes and style sheets of "Dark Fusion" and "Light Fusion" join
-    // with the appearance work; until then every scheme is only recorded.
     marrowvale_color_scheme = colorScheme;
+    // "System" and anything unknown leave Qt's own palette and no sheet.
+    if (colorScheme == QLatin1String("Dark Fusion")) {
+        QApplication::setPalette(DarkFusionPalette());
+        setStyleSheet(resourceText(QStringLiteral(":/dark_style.qss")));
+    } else if (colorScheme == QLatin1String("Light Fusion")) {
+        QApplication::setPalette(LightFusionPalette());
+        setStyleSheet(resourceText(QStringLiteral(":/light_style.qss")));
+    }
 }
 
 void applyStoredAppearance(MarrowvaleApplication &app) {
     app.setMarrowvaleStyle(Settings::text(QStringLiteral("style")));
-    app.setMarrowvaleFont(Settings::text(QStringLiteral("font")),
-                          Settings::number(QStringLiteral("font-size")),
+    app.setMarrowvaleFont(Settings::text(QStringLiteral("font")), storedFontSize(),
                           Settings::text(QStringLiteral("custom-font")));
     app.setMarrowvaleColorScheme(Settings::text(QStringLiteral("color-scheme")));
     const QString direction = Settings::uiDirection();
