@@ -104,13 +104,15 @@ void showPairInProgressWindow(VideoFinderProgressWindow *window, const QVariantM
     const auto title = [](const char *text) {
         return QCoreApplication::translate("video_finder_progress_ui_tr", text);
     };
-    window->video_status_label->setText(title("<b>Video file status: </b>") +
-                                        partLine("video_completed", window->gid_list.first()));
-    window->audio_status_label->setText(title("<b>Audio file status: </b>") +
-                                        partLine("audio_completed", window->gid_list.last()));
+    window->video_status_label->setText(
+        title(QT_TRANSLATE_NOOP("video_finder_progress_ui_tr", "<b>Video file status: </b>")) +
+        partLine("video_completed", window->gid_list.first()));
+    window->audio_status_label->setText(
+        title(QT_TRANSLATE_NOOP("video_finder_progress_ui_tr", "<b>Audio file status: </b>")) +
+        partLine("audio_completed", window->gid_list.last()));
     const bool joining = completed("video_completed") && completed("audio_completed");
     window->muxing_status_label->setText(
-        title("<b>Muxing status: </b>") +
+        title(QT_TRANSLATE_NOOP("video_finder_progress_ui_tr", "<b>Muxing status: </b>")) +
         (joining ? QStringLiteral("Started!") : QStringLiteral("Not started!")));
     window->gid = gid;
 }
