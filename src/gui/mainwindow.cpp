@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "probe_queue.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "useful_tools.h"
 #include "window_setup.h"
 #include "windows_notification.h"
@@ -40,10 +41,6 @@ const QList<int> kUserColumns = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
 int defaultColumnWidth(int column) {
     static const QList<int> widths = {300, 100, 100, 120, 100, 120, 100, 100};
     return column < widths.size() ? widths.at(column) : 200;
-}
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
 }
 
 // Looked for once, as the code is loaded, so the missing extractor is logged once.
@@ -109,7 +106,7 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     category_tree_qwidget->setVisible(sidePanelShown);
     showSidePanelAction->setChecked(sidePanelShown);
 
-    statusbar->showMessage(translated("Please Wait..."));
+    statusbar->showMessage(mainwindow_src_ui_tr::tr("Please Wait..."));
     checkSelectedRow();
 
     auto *engineStarter = new StartAria2Thread(this);

@@ -11,6 +11,7 @@
 #include "settings.h"
 #include "spider.h"
 #include "text_queue.h"
+#include "translation_contexts.h"
 #include "useful_tools.h"
 
 #include <QApplication>
@@ -32,10 +33,6 @@ namespace {
 
 const QString kSingleDownloads = QStringLiteral("Single Downloads");
 const QString kAllDownloads = QStringLiteral("All Downloads");
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
 
 // Video pages of the services the video finder reads, in this order.
 const QStringList kVideoPageFragments = {
@@ -122,11 +119,11 @@ void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_
     if (closing.load())
         return;
     if (marrowvale_db->searchLinkInAddLinkTable(link) &&
-        QMessageBox::warning(
-            this, QString(),
-            translated("<b><center>This link has been added before!                    "
-                       "Are you sure you want to add it again?</center></b>"),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        QMessageBox::warning(this, QString(),
+                             mainwindow_src_ui_tr::tr(
+                                 "<b><center>This link has been added before!                    "
+                                 "Are you sure you want to add it again?</center></b>"),
+                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // The program may have begun closing while the question waited.
     if (closing.load())
@@ -153,12 +150,12 @@ void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_
     }
     startDownloadLink(gid);
     progressBarOpen(gid);
-    const char *text = "Download Starts";
+    const char *text = QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Download Starts");
     if (!addLink.value(QStringLiteral("start_time")).isNull()) {
         startSpiderThread(addLink);
-        text = "Download Scheduled";
+        text = QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Download Scheduled");
     }
-    notifySend(translated(text), QString(), 10000, QStringLiteral("no"));
+    notifySend(mainwindow_src_ui_tr::tr(text), QString(), 10000, QStringLiteral("no"));
 }
 
 void MainWindow::showNewDownloads(const QString &category, const QList<QVariantMap> &downloads) {

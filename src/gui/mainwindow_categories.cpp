@@ -7,6 +7,7 @@
 #include "data_base.h"
 #include "download.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "window_setup.h"
 
 #include <QAction>
@@ -29,10 +30,6 @@ namespace {
 
 const QString kAllDownloads = QStringLiteral("All Downloads");
 const QString kSingleDownloads = QStringLiteral("Single Downloads");
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
 
 QString yesNo(const QCheckBox *box) {
     return box->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
@@ -133,13 +130,14 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category) {
         submenu->deleteLater();
 
     download_table->sendMenu = tableMenu->addMenu(
-        translated(multi_items_selected ? "Send selected downloads to" : "Send to"));
+        multi_items_selected ? mainwindow_src_ui_tr::tr("Send selected downloads to")
+                             : mainwindow_src_ui_tr::tr("Send to"));
     const QIcon sendIcon = windowSetup::themeIcon(iconTheme(), QStringLiteral("add_queue"));
     for (const QString &name : marrowvale_db->categoriesList()) {
         if (name == category || name == kAllDownloads)
             continue;
         QAction *entry = download_table->sendMenu->addAction(sendIcon, name);
-        entry->setStatusTip(translated("Add to ") + name);
+        entry->setStatusTip(mainwindow_src_ui_tr::tr("Add to ") + name);
         connect(entry, &QAction::triggered, this, [this, name] { addToQueue(name); });
     }
 
@@ -160,7 +158,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category) {
          {startQueueAction, removeQueueAction, moveUpSelectedAction, moveDownSelectedAction})
         action->setEnabled(queue && !runs);
 
-    QMenu *sortMenu = tableMenu->addMenu(translated("Sort by"));
+    QMenu *sortMenu = tableMenu->addMenu(mainwindow_src_ui_tr::tr("Sort by"));
     sortMenu->addActions({sort_file_name_Action, sort_file_size_Action, sort_first_try_date_Action,
                           sort_last_try_date_Action, sort_download_status_Action});
 
@@ -223,8 +221,9 @@ void MainWindow::addToQueue2(const QString &category) {
     }
 
     if (refused)
-        notifySend(translated("Some items didn't transferred successfully!"),
-                   translated("Please stop download progress first."), 5000, QStringLiteral("no"));
+        notifySend(mainwindow_src_ui_tr::tr("Some items didn't transferred successfully!"),
+                   mainwindow_src_ui_tr::tr("Please stop download progress first."), 5000,
+                   QStringLiteral("no"));
     checking_flag.store(0);
 }
 
@@ -293,7 +292,8 @@ void MainWindow::clearDownloadList() {
 
 void MainWindow::clearDownloadList2() {
     if (!marrowvale_db->findActiveDownloads().isEmpty()) {
-        QMessageBox::warning(this, translated("Error!"), translated("Stop all downloads first!"));
+        QMessageBox::warning(this, mainwindow_src_ui_tr::tr("Error!"),
+                             mainwindow_src_ui_tr::tr("Stop all downloads first!"));
         checking_flag.store(0);
         return;
     }

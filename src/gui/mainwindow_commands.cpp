@@ -10,6 +10,7 @@
 #include "properties.h"
 #include "queue.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "video_finder_progress.h"
 #include "window_setup.h"
 
@@ -40,15 +41,6 @@ const QString kAllDownloads = QStringLiteral("All Downloads");
 
 // Columns of the download table that the commands read.
 enum Column { FileName = 0, Status = 1, Percent = 4, Gid = 8, Link = 9, Category = 12 };
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
-
-// The video-finder strip belongs to the window's layout texts.
-QString stripText(const char *text) {
-    return QCoreApplication::translate("mainwindow_ui_tr", text);
-}
 
 bool isOneOf(const QString &status, std::initializer_list<const char *> statuses) {
     return std::any_of(statuses.begin(), statuses.end(),
@@ -209,13 +201,15 @@ void MainWindow::fillVideoFinderStrip(int row, const QString &gid) {
     const QString partner = isVideo ? pair.last() : videoGid;
 
     const auto setLine = [](QLabel *label, const char *title, const QString &percent) {
-        label->setText(stripText(title) + percent + stripText(" downloaded"));
+        label->setText(mainwindow_ui_tr::tr(title) + percent + mainwindow_ui_tr::tr(" downloaded"));
     };
     const auto setPartLine = [&](bool video, const QString &percent) {
         if (video)
-            setLine(video_label, "<b>Video file status: </b>", percent);
+            setLine(video_label,
+                    QT_TRANSLATE_NOOP("mainwindow_ui_tr", "<b>Video file status: </b>"), percent);
         else
-            setLine(audio_label, "<b>Audio file status: </b>", percent);
+            setLine(audio_label,
+                    QT_TRANSLATE_NOOP("mainwindow_ui_tr", "<b>Audio file status: </b>"), percent);
     };
     setPartLine(isVideo, cellText(row, Percent));
     bool rowsScanned = false;
@@ -223,8 +217,8 @@ void MainWindow::fillVideoFinderStrip(int row, const QString &gid) {
     if (partnerRow >= 0)
         setPartLine(!isVideo, cellText(partnerRow, Percent));
 
-    const char *state = "Not Active";
-    const char *muxing = "Not Active";
+    const char *state = QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Not Active");
+    const char *muxing = QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Not Active");
     bool muxingButton = false;
     if (const QPointer<QThread> driver = videoFinderDriver(videoGid)) {
         // The driver publishes its state as properties.
@@ -232,24 +226,27 @@ void MainWindow::fillVideoFinderStrip(int row, const QString &gid) {
             return driver->property(name).toString();
         };
         if (value("active") == QLatin1String("yes")) {
-            state = "Active";
+            state = QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Active");
         } else {
             muxingButton = value("video_completed") == QLatin1String("yes") &&
                            value("audio_completed") == QLatin1String("yes");
         }
         static const QHash<QString, const char *> muxingStates = {
-            {QStringLiteral("no"), "Not Active"},
-            {QStringLiteral("started"), "Started"},
-            {QStringLiteral("error"), "Error"},
-            {QStringLiteral("complete"), "Complete"}};
-        muxing = muxingStates.value(value("muxing"), "Not Active");
+            {QStringLiteral("no"), QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Not Active")},
+            {QStringLiteral("started"), QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Started")},
+            {QStringLiteral("error"), QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Error")},
+            {QStringLiteral("complete"), QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Complete")}};
+        muxing = muxingStates.value(value("muxing"),
+                                    QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Not Active"));
     } else {
         muxingButton = cellText(row, Status) == QLatin1String("complete") && partnerRow >= 0 &&
                        cellText(partnerRow, Status) == QLatin1String("complete");
     }
     muxing_pushButton->setVisible(muxingButton);
-    video_finder_status_label->setText(stripText("<b>Status: </b>") + stripText(state));
-    muxing_status_label->setText(stripText("<b>Muxing status: </b>") + stripText(muxing));
+    video_finder_status_label->setText(mainwindow_ui_tr::tr("<b>Status: </b>") +
+                                       mainwindow_ui_tr::tr(state));
+    muxing_status_label->setText(mainwindow_ui_tr::tr("<b>Muxing status: </b>") +
+                                 mainwindow_ui_tr::tr(muxing));
 }
 
 // --- Engine commands --------------------------------------------------------------
@@ -295,20 +292,21 @@ std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *qu
     const QString category = cellText(*row, Category);
     if (category == kSingleDownloads)
         return row;
-    notifySend(translated("Operation was not successful."), translated(queueText) + category, 10000,
-               QStringLiteral("fail"));
+    notifySend(mainwindow_src_ui_tr::tr("Operation was not successful."),
+               mainwindow_src_ui_tr::tr(queueText) + category, 10000, QStringLiteral("fail"));
     return std::nullopt;
 }
 
 void MainWindow::engineDisconnected(const QString &message) {
     QMetaObject::invokeMethod(this, &MainWindow::aria2Disconnected);
-    notifySend(translated("Aria2 disconnected!"), message, 10000, QStringLiteral("warning"));
+    notifySend(mainwindow_src_ui_tr::tr("Aria2 disconnected!"), message, 10000,
+               QStringLiteral("warning"));
 }
 
 void MainWindow::aria2NotRespond() {
     aria2Disconnected();
-    notifySend(translated("Aria2 did not respond"), translated("Try again"), 5000,
-               QStringLiteral("critical"));
+    notifySend(mainwindow_src_ui_tr::tr("Aria2 did not respond"),
+               mainwindow_src_ui_tr::tr("Try again"), 5000, QStringLiteral("critical"));
 }
 
 void MainWindow::raiseProgressWindow(const QString &gid) {
@@ -335,9 +333,11 @@ void MainWindow::resumeButtonPressed() {
             if (downloadUnpause(gid))
                 return;
             if (aria2Version().type() != QVariant::Map)
-                engineDisconnected(translated("Marrowvale is trying to connect!be patient!"));
+                engineDisconnected(
+                    mainwindow_src_ui_tr::tr("Marrowvale is trying to connect!be patient!"));
             else
-                notifySend(translated("Aria2 did not respond!"), translated("Try again!"), 10000,
+                notifySend(mainwindow_src_ui_tr::tr("Aria2 did not respond!"),
+                           mainwindow_src_ui_tr::tr("Try again!"), 10000,
                            QStringLiteral("warning"));
         });
         return;
@@ -352,8 +352,8 @@ void MainWindow::resumeButtonPressed() {
         startVideoFinder(*pair);
         progressBarOpen(gid);
     } else {
-        notifySend(translated("Download is in progress by video finder!"),
-                   translated("be patient!"), 10000, QStringLiteral("warning"));
+        notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                   mainwindow_src_ui_tr::tr("be patient!"), 10000, QStringLiteral("warning"));
         raiseProgressWindow(gid);
     }
 }
@@ -371,9 +371,11 @@ void MainWindow::pauseButtonPressed() {
         if (aria2Version().type() != QVariant::Map) {
             // The engine is gone, and the download with it.
             downloadStop(gid, this);
-            engineDisconnected(translated("Marrowvale is trying to connect! be patient!"));
+            engineDisconnected(
+                mainwindow_src_ui_tr::tr("Marrowvale is trying to connect! be patient!"));
         } else {
-            notifySend(translated("Aria2 did not respond!"), translated("Please try again."), 10000,
+            notifySend(mainwindow_src_ui_tr::tr("Aria2 did not respond!"),
+                       mainwindow_src_ui_tr::tr("Please try again."), 10000,
                        QStringLiteral("critical"));
         }
     });
@@ -391,7 +393,8 @@ void MainWindow::stopButtonPressed() {
     startWorker([this, gid] {
         if (downloadStop(gid, this) == QLatin1String("None") &&
             aria2Version().type() != QVariant::Map)
-            engineDisconnected(translated("Marrowvale is trying to connect!be patient!"));
+            engineDisconnected(
+                mainwindow_src_ui_tr::tr("Marrowvale is trying to connect!be patient!"));
     });
 }
 
@@ -446,8 +449,8 @@ void MainWindow::propertiesButtonPressed() {
                                              ? marrowvale_db->searchGidInVideoFinderTable(gid)
                                              : std::nullopt;
     if (pair && pair->value(QStringLiteral("checking")).toString() == QLatin1String("yes")) {
-        notifySend(translated("Download is in progress by video finder!"),
-                   translated("be patient!"), 10000, QStringLiteral("warning"));
+        notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                   mainwindow_src_ui_tr::tr("be patient!"), 10000, QStringLiteral("warning"));
         raiseProgressWindow(gid);
         return;
     }
@@ -533,7 +536,7 @@ void MainWindow::openDefaultDownloadFolder() {
     if (QFileInfo(folder).isDir())
         osCommands::xdgOpen(folder, QStringLiteral("folder"), QStringLiteral("folder"));
     else
-        notifySend(folder, translated("Not Found"), 5000, QStringLiteral("warning"));
+        notifySend(folder, mainwindow_src_ui_tr::tr("Not Found"), 5000, QStringLiteral("warning"));
 }
 
 void MainWindow::openSelectedFile(bool inFolder) {
@@ -543,15 +546,15 @@ void MainWindow::openSelectedFile(bool inFolder) {
     const QString gid = cellText(*row, Gid);
     // The pair is joined once its record has gone.
     if (marrowvale_db->searchGidInVideoFinderTable(gid)) {
-        notifySend(translated("Download is in progress by video finder!"),
-                   translated("be patient!"), 10000, QStringLiteral("warning"));
+        notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                   mainwindow_src_ui_tr::tr("be patient!"), 10000, QStringLiteral("warning"));
         return;
     }
     const std::optional<DbRecord> addLink = marrowvale_db->searchGidInAddLinkTable(gid);
     const QString path =
         addLink ? addLink->value(QStringLiteral("download_path")).toString() : QString();
     if (!QFileInfo::exists(path))
-        notifySend(path, translated("Not Found"), 5000, QStringLiteral("warning"));
+        notifySend(path, mainwindow_src_ui_tr::tr("Not Found"), 5000, QStringLiteral("warning"));
     else if (inFolder)
         osCommands::xdgOpen(path, QStringLiteral("folder"), QStringLiteral("file"));
     else
@@ -574,24 +577,26 @@ QStringList MainWindow::gidsToDrop(const char *queueRunningText, const char *unf
         const QString category = cellText(row, Category);
         const QString gid = cellText(row, Gid);
         if (category != kSingleDownloads && queueRunning(category)) {
-            notifySend(translated("Operation was not successful!"),
-                       translated(queueRunningText) + category, 5000, QStringLiteral("fail"));
+            notifySend(mainwindow_src_ui_tr::tr("Operation was not successful!"),
+                       mainwindow_src_ui_tr::tr(queueRunningText) + category, 5000,
+                       QStringLiteral("fail"));
             continue;
         }
         const QStringList pair = videoFinderPairOf(gid);
         if (!pair.isEmpty()) {
             const QPointer<QThread> driver = videoFinderDriver(pair.first());
             if (driver && driver->property("active").toString() == QLatin1String("yes")) {
-                notifySend(translated("Download is in progress by video finder!"),
-                           translated("be patient!"), 10000, QStringLiteral("warning"));
+                notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                           mainwindow_src_ui_tr::tr("be patient!"), 10000,
+                           QStringLiteral("warning"));
                 continue;
             }
             gids << pair;
         } else if (isFinished(cellText(row, Status))) {
             gids << gid;
         } else {
-            notifySend(translated("Operation was not successful!"),
-                       translated(unfinishedText) + cellText(row, FileName), 5000,
+            notifySend(mainwindow_src_ui_tr::tr("Operation was not successful!"),
+                       mainwindow_src_ui_tr::tr(unfinishedText) + cellText(row, FileName), 5000,
                        QStringLiteral("fail"));
         }
     }
@@ -641,7 +646,8 @@ void MainWindow::dropSelected(bool deleteFiles) {
                     marrowvale_db->searchGidInAddLinkTable(gid)) {
                 const QString path = addLink->value(QStringLiteral("download_path")).toString();
                 if (osCommands::remove(path) == QLatin1String("no"))
-                    notifySend(path, translated("Not Found"), 5000, QStringLiteral("warning"));
+                    notifySend(path, mainwindow_src_ui_tr::tr("Not Found"), 5000,
+                               QStringLiteral("warning"));
             }
         }
         download_table->removeRow(row);
@@ -665,7 +671,7 @@ bool MainWindow::warningAccepted(const QString &warningKey, const QString &text)
     QMessageBox box(this);
     box.setIcon(QMessageBox::Warning);
     box.setText(text);
-    box.setInformativeText(translated("<center>Do you want to continue?</center>"));
+    box.setInformativeText(mainwindow_src_ui_tr::tr("<center>Do you want to continue?</center>"));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     auto *dontShow = new QCheckBox(QStringLiteral("don't show this message again"), &box);
     box.setCheckBox(dontShow);
@@ -678,10 +684,10 @@ bool MainWindow::warningAccepted(const QString &warningKey, const QString &text)
 }
 
 void MainWindow::deleteSelected() {
-    if (warningAccepted(
-            QStringLiteral("MainWindow/delete-warning"),
-            translated("<b><center>This operation will delete                     "
-                       "downloaded files from your hard disk<br>PERMANENTLY!</center></b>")))
+    if (warningAccepted(QStringLiteral("MainWindow/delete-warning"),
+                        mainwindow_src_ui_tr::tr(
+                            "<b><center>This operation will delete                     "
+                            "downloaded files from your hard disk<br>PERMANENTLY!</center></b>")))
         holdTableThen([this] { deleteSelected2(); });
 }
 
@@ -708,10 +714,11 @@ void MainWindow::moveSelectedDownloads() {
         if (cellText(row, Status) == QLatin1String("complete"))
             gids.append(cellText(row, Gid));
         else
-            notifySend(translated("Operation was not successful! Following download must be "
-                                  "completed first: ") +
-                           cellText(row, FileName),
-                       QString(), 5000, QStringLiteral("fail"));
+            notifySend(
+                mainwindow_src_ui_tr::tr("Operation was not successful! Following download must be "
+                                         "completed first: ") +
+                    cellText(row, FileName),
+                QString(), 5000, QStringLiteral("fail"));
     }
     auto *mover = new MoveThread(this, gids, folder);
     registerThread(mover);
@@ -734,7 +741,8 @@ void MoveThread::run() {
             addLink ? addLink->value(QStringLiteral("download_path")).toString() : QString();
         const QString fileName = QFileInfo(path).fileName();
         if (path.isEmpty() || !osCommands::moveFile(path, m_newFolder)) {
-            m_window->notifySend(fileName, translated("Operation was not successful!"), 5000,
+            m_window->notifySend(fileName,
+                                 mainwindow_src_ui_tr::tr("Operation was not successful!"), 5000,
                                  QStringLiteral("warning"));
             continue;
         }
@@ -743,6 +751,6 @@ void MoveThread::run() {
             {{{QStringLiteral("gid"), gid},
               {QStringLiteral("download_path"), QDir(m_newFolder).filePath(fileName)}}});
     }
-    m_window->notifySend(translated("Moving is"), translated("finished!"), 5000,
-                         QStringLiteral("warning"));
+    m_window->notifySend(mainwindow_src_ui_tr::tr("Moving is"),
+                         mainwindow_src_ui_tr::tr("finished!"), 5000, QStringLiteral("warning"));
 }

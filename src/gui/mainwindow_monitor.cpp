@@ -5,6 +5,7 @@
 #include "download.h"
 #include "external_process.h"
 #include "logger.h"
+#include "translation_contexts.h"
 #include "useful_tools.h"
 
 #include <QAction>
@@ -23,10 +24,6 @@ namespace {
 
 QString tmpFile(const QString &name) {
     return QDir(marrowvaleTmpFolder()).filePath(name);
-}
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
 }
 
 // aria2Version() and startAria() answer a map when the engine answered.
@@ -134,20 +131,20 @@ void StartAria2Thread::run() {
 void MainWindow::startAriaMessage(const QString &answer) {
     if (answer == QLatin1String("yes")) {
         QTimer::singleShot(500, this, [this] {
-            statusbar->showMessage(translated("Ready..."));
+            statusbar->showMessage(mainwindow_src_ui_tr::tr("Ready..."));
             aria_startup_answer.store(true);
             category_tree_qwidget->setEnabled(true);
         });
     } else if (answer == QLatin1String("try again")) {
-        statusbar->showMessage(
-            translated("Aria2 didn't respond! be patient! Marrowvale tries again in 2 seconds!"));
+        statusbar->showMessage(mainwindow_src_ui_tr::tr(
+            "Aria2 didn't respond! be patient! Marrowvale tries again in 2 seconds!"));
         sendToLog(QStringLiteral("Aria2 didn't respond! be patient!Marrowvale tries again in 2 "
                                  "seconds!"),
                   QStringLiteral("WARNING"));
     } else {
-        statusbar->showMessage(translated("Error..."));
-        notifySend(translated("Marrowvale can not connect to Aria2"),
-                   translated("Check your network & Restart Marrowvale"), 10000,
+        statusbar->showMessage(mainwindow_src_ui_tr::tr("Error..."));
+        notifySend(mainwindow_src_ui_tr::tr("Marrowvale can not connect to Aria2"),
+                   mainwindow_src_ui_tr::tr("Check your network & Restart Marrowvale"), 10000,
                    QStringLiteral("critical"));
         sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
         propertiesAction->setEnabled(true);
@@ -253,13 +250,14 @@ void MainWindow::reconnectAria(const QString &answer) {
     if (closing.load())
         return;
     if (answer == QLatin1String("did not respond")) {
-        statusbar->showMessage(translated("Error..."));
-        notifySend(translated("Marrowvale can not connect to Aria2"),
-                   translated("Restart Marrowvale"), 10000, QStringLiteral("critical"));
+        statusbar->showMessage(mainwindow_src_ui_tr::tr("Error..."));
+        notifySend(mainwindow_src_ui_tr::tr("Marrowvale can not connect to Aria2"),
+                   mainwindow_src_ui_tr::tr("Restart Marrowvale"), 10000,
+                   QStringLiteral("critical"));
         sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
         return;
     }
-    statusbar->showMessage(translated("Reconnecting Aria2..."));
+    statusbar->showMessage(mainwindow_src_ui_tr::tr("Reconnecting Aria2..."));
     sendToLog(QStringLiteral("Reconnecting Aria2 ..."), QStringLiteral("INFO"));
     for (const QString &gid : marrowvale_db->returnDownloadingItems())
         startDownloadLink(gid);
@@ -274,7 +272,7 @@ void MainWindow::reconnectAria(const QString &answer) {
         registerThread(stopper);
         stopper->start();
     }
-    statusbar->showMessage(translated("Marrowvale reconnected aria2 successfully"));
+    statusbar->showMessage(mainwindow_src_ui_tr::tr("Marrowvale reconnected aria2 successfully"));
     sendToLog(QStringLiteral("Marrowvale reconnected aria2 successfully"), QStringLiteral("INFO"));
 }
 

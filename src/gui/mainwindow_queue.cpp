@@ -6,6 +6,7 @@
 #include "data_base.h"
 #include "queue.h"
 #include "settings.h"
+#include "translation_contexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,10 +27,6 @@ namespace {
 const QString kAllDownloads = QStringLiteral("All Downloads");
 const QString kSingleDownloads = QStringLiteral("Single Downloads");
 const QString kScheduledDownloads = QStringLiteral("Scheduled Downloads");
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
 
 bool yes(const DbRecord &record, const char *key) {
     return record.value(QLatin1String(key)).toString() == QLatin1String("yes");
@@ -137,14 +134,15 @@ void MainWindow::createQueue() {
 
 std::optional<QString> MainWindow::createQueue(bool) {
     bool accepted = false;
-    const QString name =
-        QInputDialog::getText(this, translated("Queue"), translated("Enter queue name:"),
-                              QLineEdit::Normal, QStringLiteral("queue"), &accepted);
+    const QString name = QInputDialog::getText(
+        this, mainwindow_src_ui_tr::tr("Queue"), mainwindow_src_ui_tr::tr("Enter queue name:"),
+        QLineEdit::Normal, QStringLiteral("queue"), &accepted);
     if (!accepted || closing.load() || name.isEmpty() || name == kSingleDownloads)
         return std::nullopt;
     if (marrowvale_db->searchCategoryInCategoryTable(name)) {
-        QMessageBox::warning(this, translated("Error!"),
-                             QStringLiteral("<b>\"") + name + translated("</b>\" already exists!"));
+        QMessageBox::warning(this, mainwindow_src_ui_tr::tr("Error!"),
+                             QStringLiteral("<b>\"") + name +
+                                 mainwindow_src_ui_tr::tr("</b>\" already exists!"));
         return std::nullopt;
     }
     // Stored first: a tree item must never name a category without a record.
@@ -160,16 +158,18 @@ std::optional<QString> MainWindow::createQueue(bool) {
 }
 
 void MainWindow::removeQueue() {
-    if (!warningAccepted(QStringLiteral("MainWindow/remove-queue-warning"),
-                         translated("<b><center>This operation will remove                     "
-                                    "all download items in this queue<br>from ") +
-                             QStringLiteral("\"All Downloads\"") +
-                             translated(" list!</center></b>")))
+    if (!warningAccepted(
+            QStringLiteral("MainWindow/remove-queue-warning"),
+            mainwindow_src_ui_tr::tr("<b><center>This operation will remove                     "
+                                     "all download items in this queue<br>from ") +
+                QStringLiteral("\"All Downloads\"") +
+                mainwindow_src_ui_tr::tr(" list!</center></b>")))
         return;
     const QString category = current_category_tree_index.data().toString();
     if (category == kScheduledDownloads) {
-        QMessageBox::warning(this, translated("Error!"),
-                             translated("<b>Sorry! You can't remove default queue!</b>"));
+        QMessageBox::warning(
+            this, mainwindow_src_ui_tr::tr("Error!"),
+            mainwindow_src_ui_tr::tr("<b>Sorry! You can't remove default queue!</b>"));
         return;
     }
     if (closing.load() || queueRunning(category))
@@ -248,8 +248,8 @@ void MainWindow::queuePanelWidget(const QString &category) {
 void MainWindow::showQueuePanelOptions() {
     show_queue_panel = !show_queue_panel;
     queue_panel_widget_frame->setVisible(show_queue_panel);
-    queue_panel_show_button->setText(
-        translated(show_queue_panel ? "Hide options" : "Show options"));
+    queue_panel_show_button->setText(show_queue_panel ? mainwindow_src_ui_tr::tr("Hide options")
+                                                      : mainwindow_src_ui_tr::tr("Show options"));
 }
 
 void MainWindow::startFrame(bool) {

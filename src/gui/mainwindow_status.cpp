@@ -7,6 +7,7 @@
 #include "download.h"
 #include "logger.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "useful_tools.h"
 #include "video_finder_progress.h"
 
@@ -24,10 +25,6 @@
 #include <utility>
 
 namespace {
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
 
 QString field(const QVariantMap &record, const char *key) {
     return record.value(QLatin1String(key)).toString();
@@ -50,14 +47,15 @@ void showInProgressWindow(ProgressWindow *window, const QVariantMap &record) {
     };
     // The link is outside text: shown as it is, never as markup.
     const QString link = field(record, "link");
-    window->link_label->setText(translated("<b>Link</b>: ") + link.toHtmlEscaped());
+    window->link_label->setText(mainwindow_src_ui_tr::tr("<b>Link</b>: ") + link.toHtmlEscaped());
     window->link_label->setToolTip(Qt::convertFromPlainText(link, Qt::WhiteSpaceNoWrap));
-    window->downloaded_label->setText(translated("<b>Downloaded</b>: ") + known("downloaded_size") +
-                                      QLatin1Char('/') + known("size"));
-    window->rate_label->setText(translated("<b>Transfer rate</b>: ") + field(record, "rate"));
-    window->time_label->setText(translated("<b>Estimated time left</b>: ") +
+    window->downloaded_label->setText(mainwindow_src_ui_tr::tr("<b>Downloaded</b>: ") +
+                                      known("downloaded_size") + QLatin1Char('/') + known("size"));
+    window->rate_label->setText(mainwindow_src_ui_tr::tr("<b>Transfer rate</b>: ") +
+                                field(record, "rate"));
+    window->time_label->setText(mainwindow_src_ui_tr::tr("<b>Estimated time left</b>: ") +
                                 field(record, "estimate_time_left"));
-    window->connections_label->setText(translated("<b>Connections</b>: ") +
+    window->connections_label->setText(mainwindow_src_ui_tr::tr("<b>Connections</b>: ") +
                                        field(record, "connections"));
 
     const QString percent = field(record, "percent");
@@ -70,7 +68,7 @@ void showInProgressWindow(ProgressWindow *window, const QVariantMap &record) {
 
     const QString status = field(record, "status");
     window->status = status;
-    window->status_label->setText(translated("<b>Status</b>: ") + status);
+    window->status_label->setText(mainwindow_src_ui_tr::tr("<b>Status</b>: ") + status);
     // Resume and pause by status; stop is on while the download lasts.
     static const QHash<QString, std::pair<bool, bool>> commands = {
         {QStringLiteral("downloading"), {false, true}},
@@ -106,13 +104,15 @@ void showPairInProgressWindow(VideoFinderProgressWindow *window, const QVariantM
     const auto title = [](const char *text) {
         return QCoreApplication::translate("video_finder_progress_ui_tr", text);
     };
-    window->video_status_label->setText(title("<b>Video file status: </b>") +
-                                        partLine("video_completed", window->gid_list.first()));
-    window->audio_status_label->setText(title("<b>Audio file status: </b>") +
-                                        partLine("audio_completed", window->gid_list.last()));
+    window->video_status_label->setText(
+        title(QT_TRANSLATE_NOOP("video_finder_progress_ui_tr", "<b>Video file status: </b>")) +
+        partLine("video_completed", window->gid_list.first()));
+    window->audio_status_label->setText(
+        title(QT_TRANSLATE_NOOP("video_finder_progress_ui_tr", "<b>Audio file status: </b>")) +
+        partLine("audio_completed", window->gid_list.last()));
     const bool joining = completed("video_completed") && completed("audio_completed");
     window->muxing_status_label->setText(
-        title("<b>Muxing status: </b>") +
+        title(QT_TRANSLATE_NOOP("video_finder_progress_ui_tr", "<b>Muxing status: </b>")) +
         (joining ? QStringLiteral("Started!") : QStringLiteral("Not started!")));
     window->gid = gid;
 }
@@ -159,7 +159,7 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
     if (closing.load())
         return;
     ongoing_downloads.store(list.size());
-    QString tooltip = translated("Marrowvale Download Manager");
+    QString tooltip = mainwindow_src_ui_tr::tr("Marrowvale Download Manager");
 
     bool rowsScanned = false;
 
@@ -179,9 +179,10 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
             sendToLog(QStringLiteral("Download failed - GID : ") + gid +
                           QStringLiteral("- Message : Insufficient disk space!"),
                       QStringLiteral("ERROR"));
-            notifySend(translated("Error: ") + translated("Insufficient disk space!"),
-                       translated("Please change the temporary download folder"), 10000,
-                       QStringLiteral("fail"));
+            notifySend(mainwindow_src_ui_tr::tr("Error: ") +
+                           mainwindow_src_ui_tr::tr("Insufficient disk space!"),
+                       mainwindow_src_ui_tr::tr("Please change the temporary download folder"),
+                       10000, QStringLiteral("fail"));
         }
         const int row = tableRowOfGid(gid, rowsScanned);
         if (row >= 0)
@@ -306,7 +307,8 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
     const QString fileName = field(record, "file_name");
     if (status == QLatin1String("stopped")) {
         sendToLog(QStringLiteral("Download stoped - GID : ") + gid, QStringLiteral("INFO"));
-        notifySend(translated("Download Stopped"), fileName, 10000, QStringLiteral("no"));
+        notifySend(mainwindow_src_ui_tr::tr("Download Stopped"), fileName, 10000,
+                   QStringLiteral("no"));
     } else if (status == QLatin1String("error")) {
         QString error = field(record, "error");
         if (error.isEmpty())
@@ -314,7 +316,8 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
         sendToLog(QStringLiteral("Download failed - GID : ") + gid +
                       QStringLiteral("- Message : ") + error,
                   QStringLiteral("ERROR"));
-        notifySend(translated("Error - ") + error, fileName, 10000, QStringLiteral("fail"));
+        notifySend(mainwindow_src_ui_tr::tr("Error - ") + error, fileName, 10000,
+                   QStringLiteral("fail"));
     }
 
     marrowvale_db->setDefaultGidInAddlinkTable(gid, true, true, true);
@@ -327,8 +330,9 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
             // Only the engine this program started is ended when it refuses.
             if (!shutDown() && osAndDesktopEnvironment().first != QLatin1String("Windows"))
                 killAria();
-            notifySend(translated("Marrowvale is shutting down"),
-                       translated("your system in 20 seconds"), 15000, QStringLiteral("warning"));
+            notifySend(mainwindow_src_ui_tr::tr("Marrowvale is shutting down"),
+                       mainwindow_src_ui_tr::tr("your system in 20 seconds"), 15000,
+                       QStringLiteral("warning"));
             temp_db->updateSingleTable({{QStringLiteral("gid"), gid},
                                         {QStringLiteral("shutdown"), QStringLiteral("shutdown")}});
         });
@@ -342,7 +346,8 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
     if (status != QLatin1String("complete") || videoFinderPart)
         return;
     sendToLog(QStringLiteral("Download complete - GID : ") + gid, QStringLiteral("INFO"));
-    notifySend(translated("Download Complete"), fileName, 10000, QStringLiteral("ok"));
+    notifySend(mainwindow_src_ui_tr::tr("Download Complete"), fileName, 10000,
+               QStringLiteral("ok"));
     if (Settings::flag(QStringLiteral("after-dialog")))
         openAfterDownloadWindow(record);
 }

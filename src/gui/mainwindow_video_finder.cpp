@@ -10,6 +10,7 @@
 #include "logger.h"
 #include "oscommands.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "video_finder.h"
 #include "video_finder_addlink.h"
 
@@ -25,10 +26,6 @@ const QString kSingleDownloads = QStringLiteral("Single Downloads");
 // The download table's gid column.
 constexpr int kGidColumn = 8;
 
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
-
 QString text(const QVariantMap &record, const char *key) {
     return record.value(QLatin1String(key)).toString();
 }
@@ -38,9 +35,10 @@ QString text(const QVariantMap &record, const char *key) {
 QString videoFinderMissingText(bool extractorInstalled, bool ffmpegInstalled) {
     QString missing;
     if (!extractorInstalled)
-        missing += QStringLiteral("yt-dlp") + translated(" is not installed!") + QLatin1Char('\n');
+        missing += QStringLiteral("yt-dlp") + mainwindow_src_ui_tr::tr(" is not installed!") +
+                   QLatin1Char('\n');
     if (!ffmpegInstalled)
-        missing += translated("ffmpeg is not installed!");
+        missing += mainwindow_src_ui_tr::tr("ffmpeg is not installed!");
     return missing;
 }
 
@@ -53,7 +51,7 @@ void MainWindow::showVideoFinderAddLinkWindow(const QVariantMap &link) {
         return;
     const QString missing = videoFinderMissingText(extractor_is_installed, ffmpeg_is_installed);
     if (!missing.isEmpty()) {
-        QMessageBox::warning(this, translated("Error!"), missing);
+        QMessageBox::warning(this, mainwindow_src_ui_tr::tr("Error!"), missing);
         return;
     }
     auto *dialog = new VideoFinderAddLink(
@@ -120,7 +118,8 @@ void MainWindow::videoFinderCallBack(const QList<QVariantMap> &records, bool dow
         startVideoFinder(pair);
         progressBarOpen(videoGid);
         if (!scheduled) {
-            notifySend(translated("Download Starts"), QString(), 10000, QStringLiteral("no"));
+            notifySend(mainwindow_src_ui_tr::tr("Download Starts"), QString(), 10000,
+                       QStringLiteral("no"));
             return;
         }
     }
@@ -182,11 +181,11 @@ void MainWindow::videoFinderCompleted2(const QVariantMap &complete_dictionary) {
         if (error == QLatin1String("no error"))
             takeJoinedFile(complete_dictionary);
         else if (error == QLatin1String("not enough free space"))
-            notifySend(translated("Not enough free space in:"),
+            notifySend(mainwindow_src_ui_tr::tr("Not enough free space in:"),
                        text(complete_dictionary, "download_path"), 10000, QStringLiteral("fail"));
         else if (error == QLatin1String("ffmpeg error"))
-            notifySend(translated("an error occured"), translated("muxing error"), 10000,
-                       QStringLiteral("fail"));
+            notifySend(mainwindow_src_ui_tr::tr("an error occured"),
+                       mainwindow_src_ui_tr::tr("muxing error"), 10000, QStringLiteral("fail"));
     }
     checking_flag.store(0);
 }

@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "oscommands.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "window_setup.h"
 
 #include <QAction>
@@ -18,22 +19,14 @@
 #include <QSystemTrayIcon>
 #include <QToolBar>
 
-namespace {
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
-
-} // namespace
-
 QString MainWindow::iconTheme() const {
     // icons is ":/" + theme + "/".
     return icons.mid(2, icons.size() - 3);
 }
 
 void MainWindow::offerWindowToggle(bool windowShown) {
-    minimizeAction->setText(
-        translated(windowShown ? "Minimize to system tray" : "Show main Window"));
+    minimizeAction->setText(windowShown ? mainwindow_src_ui_tr::tr("Minimize to system tray")
+                                        : mainwindow_src_ui_tr::tr("Show main Window"));
     minimizeAction->setIcon(windowSetup::themeIcon(
         iconTheme(), windowShown ? QStringLiteral("minimize") : QStringLiteral("window")));
 }

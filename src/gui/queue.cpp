@@ -6,6 +6,7 @@
 #include "download.h"
 #include "logger.h"
 #include "settings.h"
+#include "translation_contexts.h"
 #include "useful_tools.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,6 @@ constexpr int kPairEndLookMs = 1000;
 // A monitoring pass writes its batch after handing it out; a later pass
 // has written it.
 constexpr int kPassBoundMs = 1000;
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("mainwindow_src_ui_tr", text);
-}
 
 QString storedStatus(MarrowvaleDB &db, const QString &gid) {
     const std::optional<DbRecord> record = db.searchGidInDownloadTable(gid);
@@ -364,7 +361,9 @@ void Queue::stopped() {
     limit_changed.store(false);
     break_for_loop.store(true);
     emit REFRESHTOOLBARSIGNAL(category);
-    notify("Marrowvale", "Queue Stopped!", 10000, QStringLiteral("no"));
+    notify(QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Marrowvale"),
+           QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Queue Stopped!"), 10000,
+           QStringLiteral("no"));
     sendToLog(QStringLiteral("Queue stopped"), QStringLiteral("INFO"));
 }
 
@@ -378,10 +377,13 @@ void Queue::completed() {
         m_window->temp_db->updateQueueTable(
             {{QStringLiteral("category"), category},
              {QStringLiteral("shutdown"), QStringLiteral("shutdown")}});
-        notify("Marrowvale is shutting down", "your system in 20 seconds", 15000,
+        notify(QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Marrowvale is shutting down"),
+               QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "your system in 20 seconds"), 15000,
                QStringLiteral("warning"));
     }
-    notify("Marrowvale", "Queue completed!", 10000, QStringLiteral("queue"));
+    notify(QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Marrowvale"),
+           QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Queue completed!"), 10000,
+           QStringLiteral("queue"));
     sendToLog(QStringLiteral("Queue completed"), QStringLiteral("INFO"));
     stop.store(true);
     limit.store(false);
@@ -392,5 +394,6 @@ void Queue::completed() {
 
 void Queue::notify(const char *title, const char *message, int timeMs, const QString &kind) {
     if (!m_window->closing.load())
-        m_window->notifySend(translated(title), translated(message), timeMs, kind);
+        m_window->notifySend(mainwindow_src_ui_tr::tr(title), mainwindow_src_ui_tr::tr(message),
+                             timeMs, kind);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shutdown_thread.h"
+#include "translation_contexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -11,10 +12,6 @@
 #include <memory>
 
 namespace {
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("shutdown_src_ui_tr", text);
-}
 
 // sudo delays a wrong answer by seconds: the window keeps painting meanwhile.
 bool acceptedOffWindowThread(const QString &password) {
@@ -48,16 +45,16 @@ void ShutDownThread::run() {
 }
 
 std::optional<QString> askAdministratorPassword(QWidget *parent) {
-    QString label = translated("Please enter root password:");
+    QString label = mainwindow_src_ui_tr::tr("Please enter root password:");
     for (;;) {
         bool ok = false;
-        QString password = QInputDialog::getText(parent, translated("PassWord"), label,
-                                                 QLineEdit::Password, QString(), &ok);
+        QString password = QInputDialog::getText(parent, mainwindow_src_ui_tr::tr("PassWord"),
+                                                 label, QLineEdit::Password, QString(), &ok);
         if (!ok)
             return std::nullopt;
         if (acceptedOffWindowThread(password))
             return password;
         password.fill(QChar(0));
-        label = translated("Wrong Password!\nPlease try again.");
+        label = mainwindow_src_ui_tr::tr("Wrong Password!\nPlease try again.");
     }
 }

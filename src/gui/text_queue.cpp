@@ -7,6 +7,7 @@
 #include "probe_queue.h"
 #include "settings.h"
 #include "spider.h"
+#include "translation_contexts.h"
 #include "window_setup.h"
 
 #include <QCheckBox>
@@ -31,20 +32,16 @@ namespace {
 
 const QString kGeometryGroup = QStringLiteral("TextQueue");
 
-QString translated(const char *text) {
-    return QCoreApplication::translate("text_ui_tr", text);
-}
-
 } // namespace
 
 QString skippedLineText(const LinkList &list, LinkSource source) {
     if (list.refusal)
-        return translated(list.refusal);
+        return text_ui_tr::tr(list.refusal);
     QStringList sentences;
     const bool fromFile = source == LinkSource::File;
     if (list.links.isEmpty())
-        sentences << (fromFile ? translated("The file holds no links.")
-                               : translated("None of the links can be downloaded."));
+        sentences << (fromFile ? text_ui_tr::tr("The file holds no links.")
+                               : text_ui_tr::tr("None of the links can be downloaded."));
     const SkippedLines &skipped = list.skipped;
     if (skipped.total() > 0) {
         const std::pair<int, const char *> reasons[] = {
@@ -54,15 +51,15 @@ QString skippedLineText(const LinkList &list, LinkSource source) {
         QStringList why;
         for (const auto &[count, text] : reasons) {
             if (count > 0)
-                why << translated(text).arg(count);
+                why << text_ui_tr::tr(text).arg(count);
         }
-        sentences << (fromFile ? translated("Skipped lines: %1 (%2).")
-                               : translated("Skipped links: %1 (%2)."))
+        sentences << (fromFile ? text_ui_tr::tr("Skipped lines: %1 (%2).")
+                               : text_ui_tr::tr("Skipped links: %1 (%2)."))
                          .arg(skipped.total())
                          .arg(why.join(QStringLiteral(", ")));
     }
     if (const int repeats = list.repeats())
-        sentences << translated("Repeated links unticked: %1.").arg(repeats);
+        sentences << text_ui_tr::tr("Repeated links unticked: %1.").arg(repeats);
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -182,7 +179,7 @@ void LinkListWindow::fillCategories() {
     }
     add_queue_comboBox->addItem(windowSetup::themeIcon(Settings::text(QStringLiteral("icons")),
                                                        QStringLiteral("add_queue")),
-                                translated("Create new queue"));
+                                text_ui_tr::tr("Create new queue"));
     add_queue_comboBox->setCurrentIndex(0);
 }
 

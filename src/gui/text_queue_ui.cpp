@@ -2,6 +2,7 @@
 #include "text_queue_ui.h"
 
 #include "settings.h"
+#include "translation_contexts.h"
 #include "window_setup.h"
 
 #include <QAbstractItemView>
@@ -26,11 +27,6 @@ namespace {
 
 using windowSetup::named;
 using windowSetup::optionFrame;
-
-// The translation context of this layout, which lupdate also reads.
-struct text_ui_tr {
-    Q_DECLARE_TR_FUNCTIONS(text_ui_tr)
-};
 
 // A control with its object name and the name screen readers announce.
 template <typename T> T *named(T *widget, const char *name, const char *accessibleName) {

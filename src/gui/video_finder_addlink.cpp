@@ -4,6 +4,7 @@
 #include "logger.h"
 #include "probe_queue.h"
 #include "spider.h"
+#include "translation_contexts.h"
 #include "useful_tools.h"
 
 #include <QCheckBox>
@@ -28,10 +29,6 @@ const QString kBestQuality = QStringLiteral("Best quality");
 const QString kDefaultName = QStringLiteral("video_finder_file");
 // Size queries running at once for one dialog.
 constexpr int kSizeQueries = 4;
-
-QString translated(const char *text) {
-    return QCoreApplication::translate("ytaddlink_src_ui_tr", text);
-}
 
 // The extractor's version goes to the log once, from a worker.
 void logExtractorVersionOnce(const ThreadAdmission &admit) {
@@ -65,8 +62,8 @@ void MediaListFetcherThread::run() {
     emit RESULT(fetchMediaInfo(m_request, m_cookieFolder, bounds));
 }
 
-FileSizeFetcherThread::FileSizeFetcherThread(const QVariantMap &add_link_dictionary,
-                                             int thread_key, QObject *parent)
+FileSizeFetcherThread::FileSizeFetcherThread(const QVariantMap &add_link_dictionary, int thread_key,
+                                             QObject *parent)
     : QThread(parent)
     , m_record(add_link_dictionary)
     , m_key(thread_key) {}
@@ -89,7 +86,7 @@ VideoFinderAddLink::VideoFinderAddLink(QWidget *parent, VideoFinderCallBack call
     , m_sizeQueries(new ProbeQueue(m_admit, this, kSizeQueries)) {
     logExtractorVersionOnce(m_admit);
     setupVideoFinderUi(this);
-    setWindowTitle(translated("Video Finder"));
+    setWindowTitle(ytaddlink_src_ui_tr::tr("Video Finder"));
     setMinimumSize(650, 480);
     size_label->hide();
 
@@ -97,8 +94,7 @@ VideoFinderAddLink::VideoFinderAddLink(QWidget *parent, VideoFinderCallBack call
     // inspected the link it was opened with once.
     endLinkInspection();
     url_submit_pushButton->setEnabled(true);
-    connect(link_lineEdit, &QLineEdit::textChanged, this,
-            &VideoFinderAddLink::linkLineChangedHere);
+    connect(link_lineEdit, &QLineEdit::textChanged, this, &VideoFinderAddLink::linkLineChangedHere);
     connect(url_submit_pushButton, &QPushButton::clicked, this, &VideoFinderAddLink::submitClicked);
     connect(advanced_format_selection_checkBox, &QCheckBox::toggled, this,
             &VideoFinderAddLink::advancedFormatFrame);
@@ -163,7 +159,7 @@ void VideoFinderAddLink::submitClicked() {
     url_submit_pushButton->setEnabled(false);
     ok_pushButton->setEnabled(false);
     download_later_pushButton->setEnabled(false);
-    showStatus(translated("Fetching Media Info..."));
+    showStatus(ytaddlink_src_ui_tr::tr("Fetching Media Info..."));
 
     QVariantMap request = collectMoreOptions();
     request.insert(QStringLiteral("link"), link_lineEdit->text());
@@ -219,7 +215,7 @@ void VideoFinderAddLink::fetchedResult(const QVariantMap &media_dict) {
 
     status_box_textEdit->hide();
     duration_label->setText(m_listing.duration
-                                ? translated("Duration ") + *m_listing.duration
+                                ? ytaddlink_src_ui_tr::tr("Duration ") + *m_listing.duration
                                 : QString());
     format_selection_frame->show();
     advanced_format_selection_checkBox->show();
@@ -227,8 +223,7 @@ void VideoFinderAddLink::fetchedResult(const QVariantMap &media_dict) {
     ok_pushButton->setEnabled(true);
     download_later_pushButton->setEnabled(true);
 
-    const bool separate =
-        !m_listing.no_audio_list.isEmpty() || !m_listing.no_video_list.isEmpty();
+    const bool separate = !m_listing.no_audio_list.isEmpty() || !m_listing.no_video_list.isEmpty();
     if (!separate) {
         advanced_format_selection_checkBox->hide();
         advanced_format_selection_frame->hide();
@@ -368,7 +363,7 @@ void VideoFinderAddLink::okButtonPressed(bool download_later) {
     if (chosen.size() == 2) {
         const QString audioExtension = chosen.last().extension;
         const QString dotted = QStringLiteral(".") + audioExtension;
-        audioSuffix = dotted == extension ? QStringLiteral(".audio") + dotted
+        audioSuffix = dotted == extension        ? QStringLiteral(".audio") + dotted
                       : audioExtension.isEmpty() ? QStringLiteral(".audio")
                                                  : dotted;
     }
@@ -383,7 +378,8 @@ void VideoFinderAddLink::okButtonPressed(bool download_later) {
     for (int index = 0; index < chosen.size(); ++index) {
         QVariantMap record = tabs;
         record.insert(QStringLiteral("link"), chosen.at(index).url);
-        record.insert(QStringLiteral("out"), QString(name + (index == 0 ? extension : audioSuffix)));
+        record.insert(QStringLiteral("out"),
+                      QString(name + (index == 0 ? extension : audioSuffix)));
         // The audio starts once the video is complete.
         if (index == 1)
             record.insert(QStringLiteral("start_time"), QVariant());

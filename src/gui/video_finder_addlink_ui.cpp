@@ -2,6 +2,7 @@
 #include "video_finder_addlink_ui.h"
 
 #include "addlink_ui.h"
+#include "translation_contexts.h"
 #include "window_setup.h"
 
 #include <QCheckBox>
@@ -20,18 +21,13 @@ namespace {
 
 using windowSetup::named;
 
-// The translation context of the video finder's texts, which lupdate also reads.
-struct ytaddlink_src_ui_tr {
-    Q_DECLARE_TR_FUNCTIONS(ytaddlink_src_ui_tr)
-};
-
 } // namespace
 
 void VideoFinderAddLink_Ui::setupVideoFinderUi(AddLinkWindow_Ui *base) {
     QWidget *tab = base->link_lineEdit->parentWidget();
 
-    url_submit_pushButton = named(
-        new QPushButton(ytaddlink_src_ui_tr::tr("Fetch Media List"), tab), "url_submit_pushButton");
+    url_submit_pushButton = named(new QPushButton(ytaddlink_src_ui_tr::tr("Fetch Media List"), tab),
+                                  "url_submit_pushButton");
     base->link_horizontalLayout->addWidget(url_submit_pushButton);
 
     status_box_textEdit = named(new QTextEdit(tab), "status_box_textEdit");
@@ -47,9 +43,9 @@ void VideoFinderAddLink_Ui::setupVideoFinderUi(AddLinkWindow_Ui *base) {
 
     format_selection_frame = named(new QFrame(tab), "format_selection_frame");
     auto *formatRow = new QHBoxLayout(format_selection_frame);
-    select_format_label = named(new QLabel(ytaddlink_src_ui_tr::tr("Select a format"),
-                                           format_selection_frame),
-                                "select_format_label");
+    select_format_label =
+        named(new QLabel(ytaddlink_src_ui_tr::tr("Select a format"), format_selection_frame),
+              "select_format_label");
     media_comboBox = named(new QComboBox(format_selection_frame), "media_comboBox");
     media_comboBox->setMinimumWidth(200);
     select_format_label->setBuddy(media_comboBox);
@@ -69,13 +65,13 @@ void VideoFinderAddLink_Ui::setupVideoFinderUi(AddLinkWindow_Ui *base) {
     video_format_selection_label =
         named(new QLabel(ytaddlink_src_ui_tr::tr("Video format:"), advanced_format_selection_frame),
               "video_format_selection_label");
-    video_format_selection_comboBox = named(new QComboBox(advanced_format_selection_frame),
-                                            "video_format_selection_comboBox");
+    video_format_selection_comboBox =
+        named(new QComboBox(advanced_format_selection_frame), "video_format_selection_comboBox");
     audio_format_selection_label =
         named(new QLabel(ytaddlink_src_ui_tr::tr("Audio format:"), advanced_format_selection_frame),
               "audio_format_selection_label");
-    audio_format_selection_comboBox = named(new QComboBox(advanced_format_selection_frame),
-                                            "audio_format_selection_comboBox");
+    audio_format_selection_comboBox =
+        named(new QComboBox(advanced_format_selection_frame), "audio_format_selection_comboBox");
     video_format_selection_label->setBuddy(video_format_selection_comboBox);
     audio_format_selection_label->setBuddy(audio_format_selection_comboBox);
     grid->addWidget(video_format_selection_label, 0, 0);
