@@ -127,6 +127,54 @@
         <source>Audio Link: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Link and its options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of the speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
@@ -171,6 +219,14 @@
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -887,6 +943,46 @@ Please try again.</source>
     </message>
     <message>
         <source>start muxing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed limit of the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of the speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action after the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the action after the queue</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
