@@ -21,13 +21,39 @@ const QList<QPair<QString, QString>> kLanguages = {
     {QStringLiteral("pt_BR"), QStringLiteral("Portuguese (Brazil)")},
     {QStringLiteral("es_ES"), QStringLiteral("Spanish")}};
 
+const QStringList kIconNames = {
+    QStringLiteral("about"),        QStringLiteral("add"),         QStringLiteral("add_queue"),
+    QStringLiteral("clipboard"),    QStringLiteral("down"),        QStringLiteral("exit"),
+    QStringLiteral("file"),         QStringLiteral("folder"),      QStringLiteral("menu"),
+    QStringLiteral("minimize"),     QStringLiteral("multi_down"),  QStringLiteral("multi_remove"),
+    QStringLiteral("multi_trash"),  QStringLiteral("multi_up"),    QStringLiteral("ok"),
+    QStringLiteral("pause"),        QStringLiteral("pause_queue"), QStringLiteral("play"),
+    QStringLiteral("preferences"),  QStringLiteral("refresh"),     QStringLiteral("remove"),
+    QStringLiteral("remove_queue"), QStringLiteral("select_all"),  QStringLiteral("setting"),
+    QStringLiteral("start_queue"),  QStringLiteral("stop"),        QStringLiteral("stop_all"),
+    QStringLiteral("stop_queue"),   QStringLiteral("trash"),       QStringLiteral("up"),
+    QStringLiteral("video_finder"), QStringLiteral("window")};
+
+const QStringList kSheetImages = {QStringLiteral("checkbox_checked"),
+                                  QStringLiteral("checkbox_checked_disabled"),
+                                  QStringLiteral("checkbox_indeterminate"),
+                                  QStringLiteral("checkbox_indeterminate_disabled"),
+                                  QStringLiteral("checkbox_unchecked"),
+                                  QStringLiteral("checkbox_unchecked_disabled"),
+                                  QStringLiteral("down_arrow"),
+                                  QStringLiteral("down_arrow_disabled"),
+                                  QStringLiteral("down_arrow_hover"),
+                                  QStringLiteral("up_arrow"),
+                                  QStringLiteral("up_arrow_disabled"),
+                                  QStringLiteral("up_arrow_hover")};
+
 QString translationPath(const QString &code) {
     return QStringLiteral(":/translations/locales/ui_") + code + QStringLiteral(".qm");
 }
 
 } // namespace
 
-class TranslationResourcesTest : public QObject {
+class ResourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -42,6 +68,37 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(translationPath(code)));
         QCOMPARE(QLocale(translator.language()), QLocale(code));
+    }
+
+    // Exactly what the windows ask for: a file left over or missing in
+    // resources.qrc shows here, not as an empty icon in a window.
+    void theTreeHoldsExactlyWhatTheWindowsUse() {
+        QStringList expected{
+            QStringLiteral(":/marrowvale.svg"), QStringLiteral(":/marrowvale-tray.svg"),
+            QStringLiteral(":/dark_style.qss"), QStringLiteral(":/light_style.qss"),
+            QStringLiteral(":/translators.txt")};
+        for (const QString &scheme :
+             {QStringLiteral("dark fusion"), QStringLiteral("light fusion")})
+            for (const QString &image : kSheetImages)
+                expected << QStringLiteral(":/%1/%2.svg").arg(scheme, image);
+        for (const QString &theme :
+             {QStringLiteral("Breeze"), QStringLiteral("Breeze-Dark"), QStringLiteral("Papirus"),
+              QStringLiteral("Papirus-Dark"), QStringLiteral("Papirus-Light")})
+            for (const QString &icon : kIconNames)
+                expected << QStringLiteral(":/%1/%2.svg").arg(theme, icon);
+        for (const auto &language : kLanguages)
+            expected << translationPath(language.first);
+
+        QStringList carried;
+        QDirIterator entries(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (!path.startsWith(QLatin1String(":/qt-project.org/")))
+                carried << path;
+        }
+        carried.sort();
+        expected.sort();
+        QCOMPARE(carried, expected);
     }
 
     void englishHasNoFile() {
@@ -92,5 +149,5 @@ private slots:
     }
 };
 
-MARROWVALE_TEST_MAIN(TranslationResourcesTest)
-#include "tst_translation_resources.moc"
+MARROWVALE_TEST_MAIN(ResourcesTest)
+#include "tst_resources.moc"
