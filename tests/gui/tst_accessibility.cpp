@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "after_download.h"
-#include "browser_plugin_queue.h"
-#include "db_fixtures.h"
+#include "every_window.h"
 #include "guitestmain.h"
 #include "logger.h"
-#include "properties.h"
-#include "text_queue.h"
-#include "window_fixture.h"
-#include "windows_notification.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -24,10 +18,6 @@
 #include <map>
 
 namespace {
-
-const QString kVideo = DbFixtures::gid(1);
-const QString kAudio = DbFixtures::gid(2);
-const QString kSingle = DbFixtures::gid(3);
 
 // Where a control sits, for the failure message.
 QString describe(const QAccessibleInterface *face) {
@@ -110,74 +100,15 @@ QStringList misdirected(QWidget *window, Qt::LayoutDirection direction) {
 
 } // namespace
 
-class TestAccessibility : public QObject, protected WindowFixture::WindowTest {
+class TestAccessibility : public QObject, protected EveryWindowTest {
     Q_OBJECT
-
-    QList<QPointer<QWidget>> m_opened;
-
-    template <typename Window> Window *shown(Window *window) {
-        m_opened << window;
-        window->show();
-        return window;
-    }
-
-    QString linkFile() const {
-        const QString path = QDir::home().filePath(QStringLiteral("links.txt"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(m_server.url(QStringLiteral("/one.zip")).toUtf8());
-        return path;
-    }
-
-    // Opens every window the program has, each as its own code opens it
-    // where it can, and answers them by class name.
-    std::map<QString, QWidget *> openEveryWindow() {
-        MainWindow *main = shown(m_window.get());
-        const auto ignore = [](auto &&...) {};
-        main->addLinkButtonPressed();
-        main->showVideoFinderAddLinkWindow();
-        main->progressBarOpen(kSingle);
-        main->progressBarOpen(kVideo);
-        main->pluginQueue({{{QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))}}});
-        shown(new TextQueue(main, linkFile(), ignore, main->marrowvale_setting));
-        shown(new PropertiesWindow(main, ignore, kSingle, main->marrowvale_setting));
-        shown(new AfterDownloadWindow(
-            nullptr,
-            {{QStringLiteral("gid"), kSingle},
-             {QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))},
-             {QStringLiteral("file_name"), QStringLiteral("one.zip")},
-             {QStringLiteral("size"), QStringLiteral("1 KiB")}},
-            main->marrowvale_setting, *main->marrowvale_db));
-        shown(new Windows_Notification(nullptr, 60000, QStringLiteral("one.zip"),
-                                       QStringLiteral("Download Complete"),
-                                       main->marrowvale_setting));
-
-        std::map<QString, QWidget *> windows;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && !qobject_cast<QMenu *>(widget))
-                windows.emplace(QString::fromLatin1(widget->metaObject()->className()), widget);
-        }
-        // A video-finder pair's properties, which add a second link field.
-        windows.emplace(QStringLiteral("PropertiesWindow (pair)"),
-                        shown(new PropertiesWindow(main, ignore, kVideo, main->marrowvale_setting,
-                                                   DbFixtures::videoPair(kVideo, kAudio))));
-        return windows;
-    }
 
 private slots:
     void initTestCase() {
-        WindowFixture::makeProgramFolders();
+        prepareEveryWindow();
         startLogger();
-        m_server.setResource("/one.zip", HttpResource());
     }
-    void cleanup() {
-        for (const QPointer<QWidget> &window : m_opened) {
-            if (window && window != m_window.get())
-                delete window;
-        }
-        m_opened.clear();
-        endCase();
-    }
+    void cleanup() { closeEveryWindow(); }
 
     // Every window in English and in Persian: no focusable control without
     // a name, and the layout follows the language while time fields read
@@ -195,31 +126,9 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, uiDirection);
         QFETCH(Qt::LayoutDirection, direction);
-        startCase();
-        m_store.setValue(QStringLiteral("settings/locale"), locale);
-        m_store.setValue(QStringLiteral("ui_direction"), uiDirection);
-        m_store.sync();
-        storeSingleDownload(kVideo, QStringLiteral("/one.zip"));
-        storeSingleDownload(kAudio, QStringLiteral("/one.zip"));
-        storeSingleDownload(kSingle, QStringLiteral("/one.zip"));
-        {
-            MarrowvaleDB db;
-            QVERIFY(db.insertInVideoFinderTable({DbFixtures::videoPair(kVideo, kAudio)}));
-        }
-        openReadyWindow();
-
+        startEveryWindow(locale, uiDirection);
         const std::map<QString, QWidget *> windows = openEveryWindow();
-        QStringList kinds;
-        for (const auto &[kind, window] : windows)
-            kinds << kind;
-        QCOMPARE(kinds, QStringList(
-                            {QStringLiteral("AddLinkWindow"), QStringLiteral("AfterDownloadWindow"),
-                             QStringLiteral("BrowserPluginQueue"), QStringLiteral("MainWindow"),
-                             QStringLiteral("ProgressWindow"), QStringLiteral("PropertiesWindow"),
-                             QStringLiteral("PropertiesWindow (pair)"), QStringLiteral("TextQueue"),
-                             QStringLiteral("VideoFinderAddLink"),
-                             QStringLiteral("VideoFinderProgressWindow"),
-                             QStringLiteral("Windows_Notification")}));
+        QCOMPARE(kinds(windows), everyKind());
 
         // The video finder's format area shows once a listing has come.
         for (const char *area : {"format_selection_frame", "advanced_format_selection_frame"})
