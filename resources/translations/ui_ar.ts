@@ -5,1387 +5,1389 @@
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الرابط</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات إضافية</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات متقدمة</translation>
     </message>
     <message>
         <source>Download later</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل لاحقًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Download Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>رابط التنزيل: </translation>
     </message>
     <message>
         <source>Change File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم الملف: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى الفئة: </translation>
     </message>
     <message>
         <source>Detect system proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف إعداد الوكيل في النظام</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ:</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم الوكيل: </translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الوكيل: </translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم وكلمة المرور للتنزيل</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم التنزيل: </translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور التنزيل: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد التنزيل: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير مجلد التنزيل</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت البدء</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الانتهاء</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد السرعة</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الاتصالات:</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>المُحيل: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>الترويسة: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل المستخدم: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملفات تعريف الارتباط: </translation>
     </message>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الفيديو: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الصوت: </translation>
     </message>
     <message>
         <source>Link and its options</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط وخياراته</translation>
     </message>
     <message>
         <source>New file name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف الجديد</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الوكيل</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الوكيل</translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم الوكيل</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الوكيل</translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم التنزيل</translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور التنزيل</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت البدء</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الانتهاء</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة حد السرعة</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;اسم الملف&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الحجم&lt;/b&gt;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات Marrowvale</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;اكتمل التنزيل!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الرابط&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حفظ باسم&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  فتح الملف  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد التنزيل</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   موافق   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض هذه الرسالة مرة أخرى.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم: </translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الانتظار...</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;سبقت إضافة هذا الرابط! هل أنت متأكد من أنك تريد إضافته مرة أخرى؟&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ التنزيل</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>جُدول التنزيل</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال التنزيلات المحددة إلى</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال إلى</translation>
     </message>
     <message>
         <source>Add to </source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى </translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب حسب</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنقل بعض العناصر بنجاح!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إيقاف التنزيل أولًا.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ!</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف جميع التنزيلات أولًا!</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تنجح العملية.</translation>
     </message>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال بـ Aria2!</translation>
     </message>
     <message>
         <source>Aria2 did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب Aria2</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى استئناف الفئة التالية: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect!be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>يحاول Marrowvale الاتصال! يرجى الصبر!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب Aria2!</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى!</translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتشف الفيديو يُنزّله الآن!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الصبر!</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إيقاف الفئة التالية: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>يحاول Marrowvale الاتصال! يرجى الصبر!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجود</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تنجح العملية!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إيقاف الفئة التالية أولًا: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف التنزيل التالي أولًا: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>لم تنجح العملية! يرجى إيقاف الفئة التالية أولًا: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إيقاف التنزيل التالي أولًا: </translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;هل تريد المتابعة؟&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;ستحذف هذه العملية الملفات المنزّلة من القرص الصلب&lt;br&gt;نهائيًا!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>لم تنجح العملية! يجب أن يكتمل التنزيل التالي أولًا: </translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل!</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز...</translation>
     </message>
     <message>
         <source>Aria2 didn&apos;t respond! be patient! Marrowvale tries again in 2 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب Aria2! يرجى الصبر! سيحاول Marrowvale مجددًا بعد 2 ثانية!</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ...</translation>
     </message>
     <message>
         <source>Marrowvale can not connect to Aria2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Marrowvale الاتصال بـ Aria2</translation>
     </message>
     <message>
         <source>Check your network &amp; Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق من الشبكة وأعد تشغيل Marrowvale</translation>
     </message>
     <message>
         <source>Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل Marrowvale</translation>
     </message>
     <message>
         <source>Reconnecting Aria2...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال بـ Aria2...</translation>
     </message>
     <message>
         <source>Marrowvale reconnected aria2 successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد Marrowvale الاتصال بـ aria2 بنجاح</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم قائمة الانتظار:</translation>
     </message>
     <message>
         <source>&lt;/b&gt;&quot; already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;&quot; موجودة بالفعل!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;ستزيل هذه العملية جميع عناصر التنزيل في قائمة الانتظار هذه&lt;br&gt;من قائمة </translation>
     </message>
     <message>
         <source> list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> أيضًا!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;عذرًا! لا يمكنك إزالة قائمة الانتظار الافتراضية!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الخيارات</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الخيارات</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الرابط&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المُنزَّل&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;معدل النقل&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الوقت المتبقي المقدَّر&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الاتصالات&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الحالة&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات Marrowvale</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة القرص غير كافية!</translation>
     </message>
     <message>
         <source>Please change the temporary download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تغيير مجلد التنزيل المؤقت</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التنزيل</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ - </translation>
     </message>
     <message>
         <source>Marrowvale is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُطفئ Marrowvale</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>نظامك خلال 20 ثانية</translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التنزيل</translation>
     </message>
     <message>
         <source> is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation> غير مثبّت!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg غير مثبّت!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة فارغة كافية في:</translation>
     </message>
     <message>
         <source>an error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الدمج</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى علبة النظام</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النافذة الرئيسية</translation>
     </message>
     <message>
         <source>Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale</translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت قائمة الانتظار!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت قائمة الانتظار!</translation>
     </message>
     <message>
         <source>Please enter root password:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال كلمة مرور root:</translation>
     </message>
     <message>
         <source>PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Wrong Password!
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور خاطئة!
+يرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> تم تنزيله</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حالة ملف الفيديو: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حالة ملف الصوت: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation type="unfinished"></translation>
+        <translation>غير نشط</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>نشط</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتمل</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الحالة: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حالة الدمج: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن روابط الفيديو</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الفيديو أو الصوت من Youtube وVimeo وغيرها...</translation>
     </message>
     <message>
         <source>Stop all active downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف جميع التنزيلات النشطة</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف</translation>
     </message>
     <message>
         <source>First try date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ المحاولة الأولى</translation>
     </message>
     <message>
         <source>Last try date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ المحاولة الأخيرة</translation>
     </message>
     <message>
         <source>Download status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة التنزيل</translation>
     </message>
     <message>
         <source>Show system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأيقونة في علبة النظام</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء أيقونة علبة النظام</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار شريط القوائم</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار اللوحة الجانبية</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى علبة النظام</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رابط تنزيل جديد</translation>
     </message>
     <message>
         <source>Import links from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الروابط من ملف نصي</translation>
     </message>
     <message>
         <source>Create a Text file and put links in it.line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ ملفًا نصيًا وضع فيه الروابط، رابطًا في كل سطر!</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف التنزيل</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التنزيل مؤقتًا</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التنزيل</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف/إلغاء التنزيل</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الملف</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد التنزيل</translation>
     </message>
     <message>
         <source>Open default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد التنزيل الافتراضي</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Clear download list</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح قائمة التنزيلات</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح جميع العناصر في قائمة التنزيلات</translation>
     </message>
     <message>
         <source>Remove selected downloads from list</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التنزيلات المحددة من القائمة</translation>
     </message>
     <message>
         <source>Remove selected downloads form list</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التنزيلات المحددة من القائمة</translation>
     </message>
     <message>
         <source>Delete selected download files</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ملفات التنزيل المحددة</translation>
     </message>
     <message>
         <source>move selected download files to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل ملفات التنزيل المحددة إلى مجلد آخر</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قائمة انتظار جديدة</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قائمة انتظار تنزيل جديدة</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة قائمة الانتظار هذه</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء قائمة الانتظار هذه</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف قائمة الانتظار هذه</translation>
     </message>
     <message>
         <source>Move up selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العناصر المحددة لأعلى</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العناصر المحددة حاليًا صفًا واحدًا لأعلى</translation>
     </message>
     <message>
         <source>Move down selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العناصر المحددة لأسفل</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العناصر المحددة حاليًا صفًا واحدًا لأسفل</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن مشكلة</translation>
     </message>
     <message>
         <source>Check for newer version</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود إصدار أحدث</translation>
     </message>
     <message>
         <source>Check for newer release</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود إصدار أحدث</translation>
     </message>
     <message>
         <source>Show log file</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض ملف السجل</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تنزيل</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قائمة الانتظار</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;كتشف الفيديو</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتشف الفيديو</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات Marrowvale</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب حسب</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الخيارات</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت البدء</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الانتهاء</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل أسفل
+ القائمة أولًا</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد السرعة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد التنزيل</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء النظام مستيقظًا!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمنع هذا الخيار النظام من الدخول في وضع السكون. وهو ضروري إذا كان مدير الطاقة يعلّق النظام تلقائيًا. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات</translation>
     </message>
     <message>
         <source>Transfer rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل النقل</translation>
     </message>
     <message>
         <source>Estimated time left</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي المقدَّر</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط</translation>
     </message>
     <message>
         <source>start muxing</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الدمج</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة الرئيسية</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئات</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التنزيلات</translation>
     </message>
     <message>
         <source>Queue start time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت بدء قائمة الانتظار</translation>
     </message>
     <message>
         <source>Queue end time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت انتهاء قائمة الانتظار</translation>
     </message>
     <message>
         <source>Speed limit of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>حد سرعة قائمة الانتظار</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة حد السرعة</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق حد السرعة</translation>
     </message>
     <message>
         <source>Action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء بعد قائمة الانتظار</translation>
     </message>
     <message>
         <source>Apply the action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الإجراء بعد قائمة الانتظار</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال بـ Aria2!</translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>يحاول Marrowvale الاتصال! يرجى الصبر!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب Aria2!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى!</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات Marrowvale</translation>
     </message>
     <message>
         <source>Download details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل التنزيل</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات التنزيل</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التنزيل</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم التنزيل</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف التنزيل</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Pause the download</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التنزيل مؤقتًا</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التنزيل</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>معدل النقل: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي المقدَّر:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الاتصالات: </translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد السرعة</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة حد السرعة</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق حد السرعة</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد التنزيل</translation>
     </message>
     <message>
         <source>Action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء بعد التنزيل</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <source>Apply the action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الإجراء بعد التنزيل</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مجلد.</translation>
     </message>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف أكبر من 64 MiB، لذا لم تتم قراءته.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف.</translation>
     </message>
     <message>
         <source>The file holds no links.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على أي روابط.</translation>
     </message>
     <message>
         <source>None of the links can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تنزيل أي من الروابط.</translation>
     </message>
     <message>
         <source>not links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست روابط: %1</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مقروءة: %1</translation>
     </message>
     <message>
         <source>too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>طويلة جدًا: %1</translation>
     </message>
     <message>
         <source>Skipped lines: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسطر المتخطاة: %1 (%2).</translation>
     </message>
     <message>
         <source>Skipped links: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط المتخطاة: %1 (%2).</translation>
     </message>
     <message>
         <source>Repeated links unticked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي تحديد الروابط المكررة: %1.</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قائمة انتظار جديدة</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات Marrowvale</translation>
     </message>
     <message>
         <source>Links and download options</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط وخيارات التنزيل</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط</translation>
     </message>
     <message>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التنزيل</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Add the ticked links</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الروابط المحددة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Close without adding</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق دون إضافة</translation>
     </message>
     <message>
         <source>Links to add</source>
-        <translation type="unfinished"></translation>
+        <translation>الروابط المراد إضافتها</translation>
     </message>
     <message>
         <source>Lines that gave no link</source>
-        <translation type="unfinished"></translation>
+        <translation>أسطر لم ينتج عنها رابط</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Tick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد كل الروابط</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد الكل</translation>
     </message>
     <message>
         <source>Untick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد كل الروابط</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى قائمة الانتظار: </translation>
     </message>
     <message>
         <source>Queue that receives the links</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار التي تستقبل الروابط</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الوكيل</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم الوكيل: </translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم الوكيل</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ:</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الوكيل</translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الوكيل: </translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الوكيل</translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم وكلمة المرور للتنزيل</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم التنزيل: </translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم التنزيل</translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور التنزيل: </translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور التنزيل</translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد التنزيل: </translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد التنزيل</translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير مجلد التنزيل</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد التنزيل</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد السرعة</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة حد السرعة</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الاتصالات:</translation>
     </message>
     <message>
         <source>Number of connections</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الاتصالات</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حالة ملف الفيديو: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حالة ملف الصوت: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حالة الدمج: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتشف الفيديو</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب معلومات الوسائط...</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>المدة </translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>جلب قائمة الوسائط</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صيغة</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات متقدمة</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة الفيديو:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة الصوت:</translation>
     </message>
 </context>
 </TS>

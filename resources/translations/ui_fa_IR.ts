@@ -5,1387 +5,1389 @@
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک خود را وارد کنید</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های بیشتر</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های پیشرفته</translation>
     </message>
     <message>
         <source>Download later</source>
-        <translation type="unfinished"></translation>
+        <translation>بعداً دانلود شود</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Download Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>لینک دانلود: </translation>
     </message>
     <message>
         <source>Change File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام فایل: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن به دسته: </translation>
     </message>
     <message>
         <source>Detect system proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخیص تنظیمات پروکسی سیستم</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>درگاه:</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری پروکسی: </translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه پروکسی: </translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری و گذرواژه دانلود</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری دانلود: </translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه دانلود: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه دانلود: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر پوشه دانلود</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان شروع</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان پایان</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد اتصال‌ها:</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>ارجاع‌دهنده: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>سرآیند: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>عامل کاربر: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>بارگذاری کوکی‌ها: </translation>
     </message>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ویدیو: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>لینک صدا: </translation>
     </message>
     <message>
         <source>Link and its options</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک و گزینه‌های آن</translation>
     </message>
     <message>
         <source>New file name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام جدید فایل</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی پروکسی</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>درگاه پروکسی</translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری پروکسی</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه پروکسی</translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری دانلود</translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه دانلود</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان شروع</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان پایان</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>واحد محدودیت سرعت</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;نام فایل&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;حجم&lt;/b&gt;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر دانلود Marrowvale</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;دانلود کامل شد!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;لینک&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ذخیره با نام&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  باز کردن فایل  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه دانلود</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   تأیید   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>این پیام دیگر نمایش داده نشود.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره با نام</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>حجم: </translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً صبر کنید...</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;این لینک قبلاً اضافه شده است! آیا مطمئن هستید که می‌خواهید دوباره آن را اضافه کنید؟&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود آغاز شد</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود زمان‌بندی شد</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>فرستادن دانلودهای انتخاب‌شده به</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>فرستادن به</translation>
     </message>
     <message>
         <source>Add to </source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن به </translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی بر اساس</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی موارد با موفقیت منتقل نشدند!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً ابتدا دانلود را متوقف کنید.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا!</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدا همه‌ی دانلودها را متوقف کنید!</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>عملیات موفق نبود.</translation>
     </message>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتباط با Aria2 قطع شد!</translation>
     </message>
     <message>
         <source>Aria2 did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 پاسخ نداد</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>دوباره تلاش کنید</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً این دسته را ادامه دهید: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect!be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale در حال تلاش برای اتصال است! صبور باشید!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 پاسخ نداد!</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>دوباره تلاش کنید!</translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>یابنده ویدیو در حال دانلود آن است!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>صبور باشید!</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً این دسته را متوقف کنید: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale در حال تلاش برای اتصال است! صبور باشید!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>پیدا نشد</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>عملیات موفق نبود!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً ابتدا این دسته را متوقف کنید: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدا این دانلود را متوقف کنید: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>عملیات موفق نبود! لطفاً ابتدا این دسته را متوقف کنید: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً ابتدا این دانلود را متوقف کنید: </translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;آیا می‌خواهید ادامه دهید؟&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;این عملیات فایل‌های دانلودشده را از دیسک سخت شما&lt;br&gt;برای همیشه پاک می‌کند!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>عملیات موفق نبود! ابتدا باید این دانلود کامل شود: </translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>به پایان رسید!</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>آماده...</translation>
     </message>
     <message>
         <source>Aria2 didn&apos;t respond! be patient! Marrowvale tries again in 2 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 پاسخ نداد! صبور باشید! Marrowvale تا 2 ثانیه دیگر دوباره تلاش می‌کند!</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا...</translation>
     </message>
     <message>
         <source>Marrowvale can not connect to Aria2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale نمی‌تواند به Aria2 متصل شود</translation>
     </message>
     <message>
         <source>Check your network &amp; Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>شبکه را بررسی کنید و Marrowvale را دوباره اجرا کنید</translation>
     </message>
     <message>
         <source>Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای دوباره Marrowvale</translation>
     </message>
     <message>
         <source>Reconnecting Aria2...</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال دوباره به Aria2...</translation>
     </message>
     <message>
         <source>Marrowvale reconnected aria2 successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale با موفقیت دوباره به aria2 متصل شد</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>صف</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام صف را وارد کنید:</translation>
     </message>
     <message>
         <source>&lt;/b&gt;&quot; already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;&quot; از قبل وجود دارد!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;این عملیات همه‌ی موارد دانلود این صف را&lt;br&gt;از فهرست </translation>
     </message>
     <message>
         <source> list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> حذف می‌کند!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;متأسفیم! صف پیش‌فرض را نمی‌توان حذف کرد!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن گزینه‌ها</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش گزینه‌ها</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;لینک&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;دانلودشده&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;سرعت انتقال&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;زمان باقی‌مانده تخمینی&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;اتصال‌ها&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر دانلود Marrowvale</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطا: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>فضای دیسک کافی نیست!</translation>
     </message>
     <message>
         <source>Please change the temporary download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً پوشه موقت دانلود را تغییر دهید</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود متوقف شد</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>خطا - </translation>
     </message>
     <message>
         <source>Marrowvale is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale سیستم شما را</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>تا 20 ثانیه دیگر خاموش می‌کند</translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود کامل شد</translation>
     </message>
     <message>
         <source> is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation> نصب نشده است!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg نصب نشده است!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>فضای خالی کافی نیست در:</translation>
     </message>
     <message>
         <source>an error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>خطایی رخ داد</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا در ادغام</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>کوچک کردن به سینی سیستم</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش پنجره اصلی</translation>
     </message>
     <message>
         <source>Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale</translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>صف متوقف شد!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>صف کامل شد!</translation>
     </message>
     <message>
         <source>Please enter root password:</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً گذرواژه root را وارد کنید:</translation>
     </message>
     <message>
         <source>PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه</translation>
     </message>
     <message>
         <source>Wrong Password!
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نادرست است!
+لطفاً دوباره تلاش کنید.</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> دانلود شده</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت فایل ویدیو: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت فایل صدا: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز شده</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>کامل</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت ادغام: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links</source>
-        <translation type="unfinished"></translation>
+        <translation>یافتن لینک‌های ویدیو</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود ویدیو یا صدا از Youtube، Vimeo و ...</translation>
     </message>
     <message>
         <source>Stop all active downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف همه‌ی دانلودهای فعال</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم فایل</translation>
     </message>
     <message>
         <source>First try date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ نخستین تلاش</translation>
     </message>
     <message>
         <source>Last try date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ آخرین تلاش</translation>
     </message>
     <message>
         <source>Download status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت دانلود</translation>
     </message>
     <message>
         <source>Show system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نماد در سینی سیستم</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش/پنهان کردن نماد سینی سیستم</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نوار منو</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش پنل کناری</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>کوچک کردن به سینی سیستم</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن لینک دانلود جدید</translation>
     </message>
     <message>
         <source>Import links from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن لینک‌ها از فایل متنی</translation>
     </message>
     <message>
         <source>Create a Text file and put links in it.line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>یک فایل متنی بسازید و لینک‌ها را خط به خط در آن بنویسید!</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه دانلود</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث دانلود</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف دانلود</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف/لغو دانلود</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ویژگی‌ها</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشرفت</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه دانلود</translation>
     </message>
     <message>
         <source>Open default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه پیش‌فرض دانلود</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Clear download list</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن فهرست دانلود</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن همه‌ی موارد فهرست دانلود</translation>
     </message>
     <message>
         <source>Remove selected downloads from list</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف دانلودهای انتخاب‌شده از فهرست</translation>
     </message>
     <message>
         <source>Remove selected downloads form list</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف دانلودهای انتخاب‌شده از فهرست</translation>
     </message>
     <message>
         <source>Delete selected download files</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن فایل‌های دانلودشده‌ی انتخابی</translation>
     </message>
     <message>
         <source>move selected download files to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال فایل‌های دانلودشده‌ی انتخابی به پوشه‌ای دیگر</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>ساختن صف جدید</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>ساختن صف دانلود جدید</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف این صف</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز این صف</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف این صف</translation>
     </message>
     <message>
         <source>Move up selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>بردن موارد انتخاب‌شده به بالا</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>بردن موارد انتخاب‌شده یک ردیف به بالا</translation>
     </message>
     <message>
         <source>Move down selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>بردن موارد انتخاب‌شده به پایین</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>بردن موارد انتخاب‌شده یک ردیف به پایین</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>درباره</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش یک مشکل</translation>
     </message>
     <message>
         <source>Check for newer version</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی نسخه‌ی جدیدتر</translation>
     </message>
     <message>
         <source>Check for newer release</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی انتشار جدیدتر</translation>
     </message>
     <message>
         <source>Show log file</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش فایل گزارش</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنما</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فایل</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ویرایش</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نما</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>نما</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;دانلود</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;صف</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>صف</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;یابنده ویدیو</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>یابنده ویدیو</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;راهنما</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر دانلود Marrowvale</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>منو</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار ابزار</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی بر اساس</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>دسته</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن گزینه‌ها</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان شروع</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان پایان</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدا پایین
+ فهرست دانلود شود</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از دانلود</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش کردن</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>سیستم بیدار بماند!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;این گزینه از رفتن سیستم به حالت خواب جلوگیری می‌کند. اگر مدیر انرژی شما سیستم را خودکار به حالت تعلیق می‌برد، این گزینه لازم است. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودشده</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>درصد</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال‌ها</translation>
     </message>
     <message>
         <source>Transfer rate</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعت انتقال</translation>
     </message>
     <message>
         <source>Estimated time left</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان باقی‌مانده تخمینی</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک</translation>
     </message>
     <message>
         <source>start muxing</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ادغام</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>منوی اصلی</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>دسته‌ها</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست دانلود</translation>
     </message>
     <message>
         <source>Queue start time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان شروع صف</translation>
     </message>
     <message>
         <source>Queue end time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان پایان صف</translation>
     </message>
     <message>
         <source>Speed limit of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت صف</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>واحد محدودیت سرعت</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال محدودیت سرعت</translation>
     </message>
     <message>
         <source>Action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>کار پس از صف</translation>
     </message>
     <message>
         <source>Apply the action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال کار پس از صف</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتباط با Aria2 قطع شد!</translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale در حال تلاش برای اتصال است! صبور باشید!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 پاسخ نداد!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>دوباره تلاش کنید!</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر دانلود Marrowvale</translation>
     </message>
     <message>
         <source>Download details</source>
-        <translation type="unfinished"></translation>
+        <translation>جزئیات دانلود</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات دانلود</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های دانلود</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشرفت دانلود</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <source>Resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه دادن دانلود</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>Pause the download</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث دانلود</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف کردن دانلود</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودشده:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>سرعت انتقال: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان باقی‌مانده تخمینی:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد اتصال‌ها: </translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>واحد محدودیت سرعت</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال محدودیت سرعت</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از دانلود</translation>
     </message>
     <message>
         <source>Action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>کار پس از دانلود</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش کردن</translation>
     </message>
     <message>
         <source>Apply the action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال کار پس از دانلود</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل یک پوشه است.</translation>
     </message>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل یک فایل معمولی نیست.</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل بزرگ‌تر از 64 MiB است، پس خوانده نشد.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل باز نشد.</translation>
     </message>
     <message>
         <source>The file holds no links.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل هیچ لینکی ندارد.</translation>
     </message>
     <message>
         <source>None of the links can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ‌کدام از لینک‌ها قابل دانلود نیست.</translation>
     </message>
     <message>
         <source>not links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرلینک: %1</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ناخوانا: %1</translation>
     </message>
     <message>
         <source>too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بیش از حد طولانی: %1</translation>
     </message>
     <message>
         <source>Skipped lines: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>خط‌های نادیده‌گرفته: %1 (%2).</translation>
     </message>
     <message>
         <source>Skipped links: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک‌های نادیده‌گرفته: %1 (%2).</translation>
     </message>
     <message>
         <source>Repeated links unticked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک‌های تکراری از انتخاب خارج شدند: %1.</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>ساختن صف جدید</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر دانلود Marrowvale</translation>
     </message>
     <message>
         <source>Links and download options</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک‌ها و گزینه‌های دانلود</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک‌ها</translation>
     </message>
     <message>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های دانلود</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Add the ticked links</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن لینک‌های علامت‌خورده</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Close without adding</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن بدون افزودن</translation>
     </message>
     <message>
         <source>Links to add</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک‌های افزودنی</translation>
     </message>
     <message>
         <source>Lines that gave no link</source>
-        <translation type="unfinished"></translation>
+        <translation>خط‌هایی که لینکی نداشتند</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب همه</translation>
     </message>
     <message>
         <source>Tick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>علامت زدن همه‌ی لینک‌ها</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو انتخاب همه</translation>
     </message>
     <message>
         <source>Untick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>برداشتن علامت همه‌ی لینک‌ها</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن به صف: </translation>
     </message>
     <message>
         <source>Queue that receives the links</source>
-        <translation type="unfinished"></translation>
+        <translation>صفی که لینک‌ها را دریافت می‌کند</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی پروکسی</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری پروکسی: </translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری پروکسی</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>درگاه:</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>درگاه پروکسی</translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه پروکسی: </translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه پروکسی</translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری و گذرواژه دانلود</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری دانلود: </translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری دانلود</translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه دانلود: </translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه دانلود</translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه دانلود: </translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه دانلود</translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر پوشه دانلود</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پوشه دانلود</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>واحد محدودیت سرعت</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد اتصال‌ها:</translation>
     </message>
     <message>
         <source>Number of connections</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد اتصال‌ها</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت فایل ویدیو: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت فایل صدا: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;وضعیت ادغام: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>یابنده ویدیو</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال دریافت اطلاعات رسانه...</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>مدت </translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت فهرست رسانه</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>یک قالب انتخاب کنید</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های پیشرفته</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب ویدیو:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب صدا:</translation>
     </message>
 </context>
 </TS>
