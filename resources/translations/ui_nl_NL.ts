@@ -5,1387 +5,1389 @@
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw link in</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer opties</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde opties</translation>
     </message>
     <message>
         <source>Download later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later downloaden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Download Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadlink: </translation>
     </message>
     <message>
         <source>Change File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam wijzigen: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan categorie: </translation>
     </message>
     <message>
         <source>Detect system proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-instelling van het systeem opsporen</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-gebruikersnaam: </translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-wachtwoord: </translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam en wachtwoord voor de download</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-gebruikersnaam: </translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-wachtwoord: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap wijzigen</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid beperken</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal verbindingen:</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijzer: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>Header: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>User-agent: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies laden: </translation>
     </message>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Videolink: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Audiolink: </translation>
     </message>
     <message>
         <source>Link and its options</source>
-        <translation type="unfinished"></translation>
+        <translation>Link en de opties ervan</translation>
     </message>
     <message>
         <source>New file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe bestandsnaam</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-adres</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-poort</translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-gebruikersnaam</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-wachtwoord</translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-gebruikersnaam</translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-wachtwoord</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de snelheidslimiet</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bestandsnaam&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Grootte&lt;/b&gt;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Downloadbeheer</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Download voltooid!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Link&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Opslaan als&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Bestand openen  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap openen</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bericht niet meer tonen.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte: </translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld...</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Deze link is al eerder toegevoegd! Weet u zeker dat u hem opnieuw wilt toevoegen?&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Download gestart</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download gepland</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde downloads verzenden naar</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden naar</translation>
     </message>
     <message>
         <source>Add to </source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan </translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige items zijn niet goed overgebracht!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst de voortgang van de download.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout!</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst alle downloads!</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is niet gelukt.</translation>
     </message>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 is niet meer verbonden!</translation>
     </message>
     <message>
         <source>Aria2 did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 reageerde niet</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hervat de volgende categorie: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect!be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale probeert verbinding te maken! Even geduld!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 reageerde niet!</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw!</translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>De videozoeker is met deze download bezig!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>even geduld!</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stop de volgende categorie: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale probeert verbinding te maken! Even geduld!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is niet gelukt!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst de volgende categorie: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst de volgende download: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is niet gelukt! Stop eerst de volgende categorie: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst de volgende download: </translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Wilt u doorgaan?&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Deze bewerking verwijdert de gedownloade bestanden van uw harde schijf&lt;br&gt;DEFINITIEF!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking is niet gelukt! De volgende download moet eerst voltooid zijn: </translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verplaatsen is</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>voltooid!</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed...</translation>
     </message>
     <message>
         <source>Aria2 didn&apos;t respond! be patient! Marrowvale tries again in 2 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 reageerde niet! Even geduld! Marrowvale probeert het over 2 seconden opnieuw!</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout...</translation>
     </message>
     <message>
         <source>Marrowvale can not connect to Aria2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale kan geen verbinding maken met Aria2</translation>
     </message>
     <message>
         <source>Check your network &amp; Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer uw netwerk en start Marrowvale opnieuw</translation>
     </message>
     <message>
         <source>Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale opnieuw starten</translation>
     </message>
     <message>
         <source>Reconnecting Aria2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw verbinden met Aria2...</translation>
     </message>
     <message>
         <source>Marrowvale reconnected aria2 successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale is weer verbonden met aria2</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de wachtrij:</translation>
     </message>
     <message>
         <source>&lt;/b&gt;&quot; already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;&quot; bestaat al!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Deze bewerking haalt alle downloads van deze wachtrij&lt;br&gt;uit de lijst </translation>
     </message>
     <message>
         <source> list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> weg!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sorry! De standaardwachtrij kan niet worden verwijderd!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties verbergen</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties tonen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Link&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gedownload&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Overdrachtssnelheid&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geschatte resterende tijd&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Verbindingen&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Downloadbeheer</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende schijfruimte!</translation>
     </message>
     <message>
         <source>Please change the temporary download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een andere tijdelijke downloadmap</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Download gestopt</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout - </translation>
     </message>
     <message>
         <source>Marrowvale is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale zet uw systeem uit</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>over 20 seconden</translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download voltooid</translation>
     </message>
     <message>
         <source> is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation> is niet geïnstalleerd!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg is niet geïnstalleerd!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg vrije ruimte in:</translation>
     </message>
     <message>
         <source>an error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>er is een fout opgetreden</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>fout bij het samenvoegen</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren naar systeemvak</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdvenster tonen</translation>
     </message>
     <message>
         <source>Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale</translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij gestopt!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij voltooid!</translation>
     </message>
     <message>
         <source>Please enter root password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het root-wachtwoord in:</translation>
     </message>
     <message>
         <source>PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Wrong Password!
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerd wachtwoord!
+Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> gedownload</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status van het videobestand: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status van het audiobestand: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet actief</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status van het samenvoegen: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolinks zoeken</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video of audio downloaden van YouTube, Vimeo enz...</translation>
     </message>
     <message>
         <source>Stop all active downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle actieve downloads stoppen</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>First try date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum eerste poging</translation>
     </message>
     <message>
         <source>Last try date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum laatste poging</translation>
     </message>
     <message>
         <source>Download status</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadstatus</translation>
     </message>
     <message>
         <source>Show system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvakpictogram tonen</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvakpictogram tonen/verbergen</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menubalk tonen</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijpaneel tonen</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren naar systeemvak</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe downloadlink toevoegen</translation>
     </message>
     <message>
         <source>Import links from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Links uit tekstbestand importeren</translation>
     </message>
     <message>
         <source>Create a Text file and put links in it.line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak een tekstbestand en zet de links erin, één per regel!</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download hervatten</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download pauzeren</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download stoppen</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download stoppen/annuleren</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap openen</translation>
     </message>
     <message>
         <source>Open default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard downloadmap openen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Clear download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadlijst leegmaken</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle items uit de downloadlijst verwijderen</translation>
     </message>
     <message>
         <source>Remove selected downloads from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde downloads uit de lijst verwijderen</translation>
     </message>
     <message>
         <source>Remove selected downloads form list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde downloads uit de lijst verwijderen</translation>
     </message>
     <message>
         <source>Delete selected download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde gedownloade bestanden wissen</translation>
     </message>
     <message>
         <source>move selected download files to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>geselecteerde gedownloade bestanden naar een andere map verplaatsen</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe wachtrij maken</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe downloadwachtrij maken</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wachtrij verwijderen</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wachtrij starten</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wachtrij stoppen</translation>
     </message>
     <message>
         <source>Move up selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde items omhoog</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde items één rij omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move down selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde items omlaag</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde items één rij omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Een probleem melden</translation>
     </message>
     <message>
         <source>Check for newer version</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op nieuwere versie</translation>
     </message>
     <message>
         <source>Check for newer release</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op nieuwere uitgave</translation>
     </message>
     <message>
         <source>Show log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand tonen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bee&amp;ld</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Downloaden</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht&amp;rij</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Videozoeker</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videozoeker</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Downloadbeheer</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties verbergen</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderaan de lijst
+ eerst downloaden</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid beperken</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Na de download</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem wakker houden!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deze optie voorkomt dat het systeem in de slaapstand gaat. Dit is nodig als uw energiebeheer het systeem automatisch laat sluimeren. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingen</translation>
     </message>
     <message>
         <source>Transfer rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrachtssnelheid</translation>
     </message>
     <message>
         <source>Estimated time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>start muxing</source>
-        <translation type="unfinished"></translation>
+        <translation>samenvoegen starten</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmenu</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadlijst</translation>
     </message>
     <message>
         <source>Queue start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd van de wachtrij</translation>
     </message>
     <message>
         <source>Queue end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd van de wachtrij</translation>
     </message>
     <message>
         <source>Speed limit of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet van de wachtrij</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de snelheidslimiet</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet toepassen</translation>
     </message>
     <message>
         <source>Action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie na de wachtrij</translation>
     </message>
     <message>
         <source>Apply the action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie na de wachtrij toepassen</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 is niet meer verbonden!</translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale probeert verbinding te maken! Even geduld!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 reageerde niet!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw!</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Downloadbeheer</translation>
     </message>
     <message>
         <source>Download details</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaddetails</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadinformatie</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadopties</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadvoortgang</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten</translation>
     </message>
     <message>
         <source>Resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>De download hervatten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Pause the download</source>
-        <translation type="unfinished"></translation>
+        <translation>De download pauzeren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished"></translation>
+        <translation>De download stoppen</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Link:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrachtssnelheid: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal verbindingen: </translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid beperken</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de snelheidslimiet</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet toepassen</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Na de download</translation>
     </message>
     <message>
         <source>Action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie na de download</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Apply the action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie na de download toepassen</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is een map.</translation>
     </message>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter dan 64 MiB en is daarom niet gelezen.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden geopend.</translation>
     </message>
     <message>
         <source>The file holds no links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen links.</translation>
     </message>
     <message>
         <source>None of the links can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen van de links kan worden gedownload.</translation>
     </message>
     <message>
         <source>not links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen links: %1</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onleesbaar: %1</translation>
     </message>
     <message>
         <source>too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>te lang: %1</translation>
     </message>
     <message>
         <source>Skipped lines: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen regels: %1 (%2).</translation>
     </message>
     <message>
         <source>Skipped links: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen links: %1 (%2).</translation>
     </message>
     <message>
         <source>Repeated links unticked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaalde links uitgevinkt: %1.</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe wachtrij maken</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Downloadbeheer</translation>
     </message>
     <message>
         <source>Links and download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Links en downloadopties</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadopties</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add the ticked links</source>
-        <translation type="unfinished"></translation>
+        <translation>De aangevinkte links toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close without adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten zonder toe te voegen</translation>
     </message>
     <message>
         <source>Links to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen links</translation>
     </message>
     <message>
         <source>Lines that gave no link</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels zonder link</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Tick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke link aanvinken</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles deselecteren</translation>
     </message>
     <message>
         <source>Untick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke link uitvinken</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan wachtrij: </translation>
     </message>
     <message>
         <source>Queue that receives the links</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij die de links ontvangt</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-adres</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-gebruikersnaam: </translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-gebruikersnaam</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-poort</translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-wachtwoord: </translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-wachtwoord</translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam en wachtwoord voor de download</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-gebruikersnaam: </translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-gebruikersnaam</translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-wachtwoord: </translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-wachtwoord</translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap: </translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap</translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap wijzigen</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>De downloadmap kiezen</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid beperken</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de snelheidslimiet</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal verbindingen:</translation>
     </message>
     <message>
         <source>Number of connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal verbindingen</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status van het videobestand: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status van het audiobestand: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status van het samenvoegen: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videozoeker</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Media-informatie ophalen...</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Duur </translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>Medialijst ophalen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een formaat</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde opties</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoformaat:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioformaat:</translation>
     </message>
 </context>
 </TS>

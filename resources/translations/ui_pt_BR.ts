@@ -5,1387 +5,1389 @@
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu link</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções avançadas</translation>
     </message>
     <message>
         <source>Download later</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar depois</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Download Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Link de download: </translation>
     </message>
     <message>
         <source>Change File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar nome do arquivo: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à categoria: </translation>
     </message>
     <message>
         <source>Detect system proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar configuração de proxy do sistema</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário do proxy: </translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do proxy: </translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário e senha do download</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário do download: </translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do download: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de download: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta de download</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de término</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar velocidade</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexões:</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciador: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>User agent: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar cookies: </translation>
     </message>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Link do vídeo: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Link do áudio: </translation>
     </message>
     <message>
         <source>Link and its options</source>
-        <translation type="unfinished"></translation>
+        <translation>Link e suas opções</translation>
     </message>
     <message>
         <source>New file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome do arquivo</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do proxy</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy</translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário do proxy</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do proxy</translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário do download</translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do download</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de término</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do limite de velocidade</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nome do arquivo&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tamanho&lt;/b&gt;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Gerenciador de Downloads</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Download concluído!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Link&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Salvar como&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Abrir arquivo  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de download</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta mensagem novamente.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho: </translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde...</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Este link já foi adicionado antes! Tem certeza de que deseja adicioná-lo novamente?&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Download iniciado</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download agendado</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar downloads selecionados para</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para</translation>
     </message>
     <message>
         <source>Add to </source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a </translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns itens não foram transferidos com sucesso!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompa o andamento do download primeiro.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare todos os downloads primeiro!</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação não foi bem-sucedida.</translation>
     </message>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 desconectado!</translation>
     </message>
     <message>
         <source>Aria2 did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 não respondeu</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Retome a seguinte categoria: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect!be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale está tentando se conectar! Tenha paciência!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 não respondeu!</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente!</translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>O download está em andamento pelo localizador de vídeos!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>tenha paciência!</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pare a seguinte categoria: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale está tentando se conectar! Tenha paciência!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrado</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação não foi bem-sucedida!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pare primeiro a seguinte categoria: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pare primeiro o seguinte download: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>A operação não foi bem-sucedida! Pare primeiro a seguinte categoria: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pare primeiro o seguinte download: </translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Deseja continuar?&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Esta operação excluirá os arquivos baixados do seu disco rígido&lt;br&gt;PERMANENTEMENTE!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>A operação não foi bem-sucedida! O seguinte download precisa ser concluído primeiro: </translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>A movimentação foi</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>concluída!</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto...</translation>
     </message>
     <message>
         <source>Aria2 didn&apos;t respond! be patient! Marrowvale tries again in 2 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 não respondeu! Tenha paciência! Marrowvale tentará novamente em 2 segundos!</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro...</translation>
     </message>
     <message>
         <source>Marrowvale can not connect to Aria2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale não consegue se conectar ao Aria2</translation>
     </message>
     <message>
         <source>Check your network &amp; Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua rede e reinicie o Marrowvale</translation>
     </message>
     <message>
         <source>Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o Marrowvale</translation>
     </message>
     <message>
         <source>Reconnecting Aria2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando ao Aria2...</translation>
     </message>
     <message>
         <source>Marrowvale reconnected aria2 successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale se reconectou ao aria2 com sucesso</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da fila:</translation>
     </message>
     <message>
         <source>&lt;/b&gt;&quot; already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;&quot; já existe!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Esta operação removerá todos os itens de download desta fila&lt;br&gt;da lista </translation>
     </message>
     <message>
         <source> list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> também!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Desculpe! Não é possível remover a fila padrão!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opções</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar opções</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Link&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Baixado&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Taxa de transferência&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tempo restante estimado&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Conexões&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Gerenciador de Downloads</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço em disco insuficiente!</translation>
     </message>
     <message>
         <source>Please change the temporary download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere a pasta temporária de download</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Download interrompido</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro - </translation>
     </message>
     <message>
         <source>Marrowvale is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale vai desligar</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu sistema em 20 segundos</translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído</translation>
     </message>
     <message>
         <source> is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation> não está instalado!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg não está instalado!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre insuficiente em:</translation>
     </message>
     <message>
         <source>an error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>ocorreu um erro</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro na mesclagem</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja do sistema</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar janela principal</translation>
     </message>
     <message>
         <source>Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale</translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila interrompida!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila concluída!</translation>
     </message>
     <message>
         <source>Please enter root password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha de root:</translation>
     </message>
     <message>
         <source>PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Wrong Password!
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta!
+Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> baixado</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status do arquivo de vídeo: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status do arquivo de áudio: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status da mesclagem: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar links de vídeo</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar vídeo ou áudio do YouTube, Vimeo etc...</translation>
     </message>
     <message>
         <source>Stop all active downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar todos os downloads ativos</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do arquivo</translation>
     </message>
     <message>
         <source>First try date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da primeira tentativa</translation>
     </message>
     <message>
         <source>Last try date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da última tentativa</translation>
     </message>
     <message>
         <source>Download status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status do download</translation>
     </message>
     <message>
         <source>Show system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ícone na bandeja do sistema</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar ícone na bandeja do sistema</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de menus</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar painel lateral</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja do sistema</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar novo link de download</translation>
     </message>
     <message>
         <source>Import links from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar links de arquivo de texto</translation>
     </message>
     <message>
         <source>Create a Text file and put links in it.line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie um arquivo de texto e coloque os links nele, um por linha!</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar download</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar download</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar download</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar/cancelar download</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de download</translation>
     </message>
     <message>
         <source>Open default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de download padrão</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Clear download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar lista de downloads</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todos os itens da lista de downloads</translation>
     </message>
     <message>
         <source>Remove selected downloads from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover downloads selecionados da lista</translation>
     </message>
     <message>
         <source>Remove selected downloads form list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover downloads selecionados da lista</translation>
     </message>
     <message>
         <source>Delete selected download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir arquivos baixados selecionados</translation>
     </message>
     <message>
         <source>move selected download files to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>mover arquivos baixados selecionados para outra pasta</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova fila</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova fila de downloads</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover esta fila</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar esta fila</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar esta fila</translation>
     </message>
     <message>
         <source>Move up selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover itens selecionados para cima</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os itens selecionados uma linha para cima</translation>
     </message>
     <message>
         <source>Move down selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover itens selecionados para baixo</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os itens selecionados uma linha para baixo</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema</translation>
     </message>
     <message>
         <source>Check for newer version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar nova versão</translation>
     </message>
     <message>
         <source>Check for newer release</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar nova edição</translation>
     </message>
     <message>
         <source>Show log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar arquivo de log</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Download</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fila</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizador de &amp;vídeos</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizador de vídeos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Gerenciador de Downloads</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opções</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de término</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar o fim da
+ lista primeiro</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar velocidade</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Após o download</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o sistema acordado!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esta opção impede que o sistema entre em suspensão. Isso é necessário se o seu gerenciador de energia suspende o sistema automaticamente. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões</translation>
     </message>
     <message>
         <source>Transfer rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de transferência</translation>
     </message>
     <message>
         <source>Estimated time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante estimado</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>start muxing</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar mesclagem</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de downloads</translation>
     </message>
     <message>
         <source>Queue start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início da fila</translation>
     </message>
     <message>
         <source>Queue end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de término da fila</translation>
     </message>
     <message>
         <source>Speed limit of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade da fila</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do limite de velocidade</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar o limite de velocidade</translation>
     </message>
     <message>
         <source>Action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação após a fila</translation>
     </message>
     <message>
         <source>Apply the action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a ação após a fila</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 desconectado!</translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale está tentando se conectar! Tenha paciência!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 não respondeu!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente.</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente!</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Gerenciador de Downloads</translation>
     </message>
     <message>
         <source>Download details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do download</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do download</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do download</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento do download</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar o download</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Pause the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o download</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o download</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Link:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de transferência: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante estimado:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexões: </translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar velocidade</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do limite de velocidade</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar o limite de velocidade</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Após o download</translation>
     </message>
     <message>
         <source>Action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação após o download</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Apply the action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a ação após o download</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é uma pasta.</translation>
     </message>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é maior que 64 MiB, por isso não foi lido.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo.</translation>
     </message>
     <message>
         <source>The file holds no links.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém links.</translation>
     </message>
     <message>
         <source>None of the links can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dos links pode ser baixado.</translation>
     </message>
     <message>
         <source>not links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não são links: %1</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ilegíveis: %1</translation>
     </message>
     <message>
         <source>too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>longos demais: %1</translation>
     </message>
     <message>
         <source>Skipped lines: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas ignoradas: %1 (%2).</translation>
     </message>
     <message>
         <source>Skipped links: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Links ignorados: %1 (%2).</translation>
     </message>
     <message>
         <source>Repeated links unticked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links repetidos desmarcados: %1.</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova fila</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale Gerenciador de Downloads</translation>
     </message>
     <message>
         <source>Links and download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Links e opções de download</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de download</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add the ticked links</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar os links marcados</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close without adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sem adicionar</translation>
     </message>
     <message>
         <source>Links to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Links a adicionar</translation>
     </message>
     <message>
         <source>Lines that gave no link</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas que não deram link</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Tick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todos os links</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Untick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todos os links</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à fila: </translation>
     </message>
     <message>
         <source>Queue that receives the links</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila que recebe os links</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do proxy</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário do proxy: </translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário do proxy</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy</translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do proxy: </translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do proxy</translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário e senha do download</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário do download: </translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário do download</translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do download: </translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do download</translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de download: </translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de download</translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta de download</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de download</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar velocidade</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do limite de velocidade</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexões:</translation>
     </message>
     <message>
         <source>Number of connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexões</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status do arquivo de vídeo: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status do arquivo de áudio: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status da mesclagem: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizador de vídeos</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtendo informações da mídia...</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Duração </translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter lista de mídias</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um formato</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções avançadas</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de vídeo:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de áudio:</translation>
     </message>
 </context>
 </TS>
