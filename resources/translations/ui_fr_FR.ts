@@ -5,1387 +5,1389 @@
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre lien</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Download later</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger plus tard</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Download Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Change File Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nom du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la catégorie&#xa0;: </translation>
     </message>
     <message>
         <source>Detect system proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter le proxy du système</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP&#xa0;: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur et mot de passe du téléchargement</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la vitesse</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;:</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Référent&#xa0;: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête&#xa0;: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les cookies&#xa0;: </translation>
     </message>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien vidéo&#xa0;: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien audio&#xa0;: </translation>
     </message>
     <message>
         <source>Link and its options</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien et ses options</translation>
     </message>
     <message>
         <source>New file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de fichier</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du proxy</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du proxy</translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du proxy</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy</translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du téléchargement</translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du téléchargement</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la limite de vitesse</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nom du fichier&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Marrowvale</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Téléchargement terminé&#xa0;!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lien&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Enregistré sous&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Ouvrir le fichier  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille&#xa0;: </translation>
     </message>
     <message>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Ce lien a déjà été ajouté&#xa0;! Voulez-vous vraiment l&apos;ajouter à nouveau&#xa0;?&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement commence</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement planifié</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les téléchargements sélectionnés vers</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers</translation>
     </message>
     <message>
         <source>Add to </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à </translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains éléments n&apos;ont pas pu être transférés&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord arrêter le téléchargement.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord tous les téléchargements&#xa0;!</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué.</translation>
     </message>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 est déconnecté&#xa0;!</translation>
     </message>
     <message>
         <source>Aria2 did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez reprendre la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect!be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale tente de se connecter&#xa0;! Patientez&#xa0;!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 n&apos;a pas répondu&#xa0;!</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez&#xa0;!</translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de vidéos a un téléchargement en cours&#xa0;!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>patientez&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez arrêter la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale tente de se connecter&#xa0;! Patientez&#xa0;!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord arrêter la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord le téléchargement suivant&#xa0;: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué&#xa0;! Veuillez d&apos;abord arrêter la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord arrêter le téléchargement suivant&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Voulez-vous continuer&#xa0;?&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Cette opération supprimera les fichiers téléchargés de votre disque&lt;br&gt;DÉFINITIVEMENT&#xa0;!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué&#xa0;! Le téléchargement suivant doit d&apos;abord se terminer&#xa0;: </translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déplacement est</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt...</translation>
     </message>
     <message>
         <source>Aria2 didn&apos;t respond! be patient! Marrowvale tries again in 2 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 n&apos;a pas répondu&#xa0;! Patientez&#xa0;! Marrowvale réessaie dans 2 secondes&#xa0;!</translation>
     </message>
     <message>
         <source>Error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur...</translation>
     </message>
     <message>
         <source>Marrowvale can not connect to Aria2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale ne peut pas se connecter à Aria2</translation>
     </message>
     <message>
         <source>Check your network &amp; Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez votre réseau et redémarrez Marrowvale</translation>
     </message>
     <message>
         <source>Restart Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer Marrowvale</translation>
     </message>
     <message>
         <source>Reconnecting Aria2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion à Aria2...</translation>
     </message>
     <message>
         <source>Marrowvale reconnected aria2 successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale s&apos;est reconnecté à aria2</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la file d&apos;attente&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;/b&gt;&quot; already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;&quot; existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Cette opération retirera tous les éléments de cette file d&apos;attente&lt;br&gt;de la liste </translation>
     </message>
     <message>
         <source> list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> !&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Désolé&#xa0;! Impossible de supprimer la file d&apos;attente par défaut&#xa0;!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les options</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lien&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Téléchargé&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Débit&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Temps restant estimé&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Connexions&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Marrowvale</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque insuffisant&#xa0;!</translation>
     </message>
     <message>
         <source>Please change the temporary download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez changer le dossier de téléchargement temporaire</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement arrêté</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur - </translation>
     </message>
     <message>
         <source>Marrowvale is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale va éteindre</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>votre système dans 20 secondes</translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé</translation>
     </message>
     <message>
         <source> is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas installé&#xa0;!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg n&apos;est pas installé&#xa0;!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;espace libre dans&#xa0;:</translation>
     </message>
     <message>
         <source>an error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>une erreur est survenue</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de multiplexage</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre principale</translation>
     </message>
     <message>
         <source>Marrowvale</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale</translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter root password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe root&#xa0;:</translation>
     </message>
     <message>
         <source>PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Wrong Password!
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect&#xa0;!
+Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> téléchargés</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier vidéo&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier audio&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du multiplexage&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver des liens vidéo</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger la vidéo ou l&apos;audio depuis Youtube, Vimeo, etc...</translation>
     </message>
     <message>
         <source>Stop all active downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter tous les téléchargements actifs</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>First try date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du premier essai</translation>
     </message>
     <message>
         <source>Last try date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du dernier essai</translation>
     </message>
     <message>
         <source>Download status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du téléchargement</translation>
     </message>
     <message>
         <source>Show system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;icône dans la zone de notification</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l&apos;icône dans la zone de notification</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de menus</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau latéral</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien de téléchargement</translation>
     </message>
     <message>
         <source>Import links from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des liens depuis un fichier texte</translation>
     </message>
     <message>
         <source>Create a Text file and put links in it.line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un fichier texte et mettez-y les liens, un par ligne&#xa0;!</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le téléchargement</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre le téléchargement</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter/annuler le téléchargement</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Open default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement par défaut</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Clear download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste des téléchargements</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les éléments de la liste des téléchargements</translation>
     </message>
     <message>
         <source>Remove selected downloads from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les téléchargements sélectionnés de la liste</translation>
     </message>
     <message>
         <source>Remove selected downloads form list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les téléchargements sélectionnés de la liste</translation>
     </message>
     <message>
         <source>Delete selected download files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers des téléchargements sélectionnés</translation>
     </message>
     <message>
         <source>move selected download files to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers des téléchargements sélectionnés vers un autre dossier</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une file d&apos;attente</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une file d&apos;attente de téléchargement</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette file d&apos;attente</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer cette file d&apos;attente</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter cette file d&apos;attente</translation>
     </message>
     <message>
         <source>Move up selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter les éléments sélectionnés d&apos;une ligne</translation>
     </message>
     <message>
         <source>Move down selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre les éléments sélectionnés d&apos;une ligne</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Check for newer version</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une nouvelle version</translation>
     </message>
     <message>
         <source>Check for newer release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une publication plus récente</translation>
     </message>
     <message>
         <source>Show log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Téléchargement</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;le d&apos;attente</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherche de vidéos</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de vidéos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Marrowvale</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les options</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger d&apos;abord
+ le bas de la liste</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la vitesse</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le téléchargement</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le système éveillé&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette option empêche le système de se mettre en veille. Elle est nécessaire si votre gestionnaire d&apos;énergie met le système en veille automatiquement. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <source>Transfer rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Estimated time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>start muxing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le multiplexage</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des téléchargements</translation>
     </message>
     <message>
         <source>Queue start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Queue end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Speed limit of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse de la file d&apos;attente</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la limite de vitesse</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la limite de vitesse</translation>
     </message>
     <message>
         <source>Action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Action après la file d&apos;attente</translation>
     </message>
     <message>
         <source>Apply the action after the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;action après la file d&apos;attente</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Aria2 disconnected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 est déconnecté&#xa0;!</translation>
     </message>
     <message>
         <source>Marrowvale is trying to connect! be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrowvale tente de se connecter&#xa0;! Patientez&#xa0;!</translation>
     </message>
     <message>
         <source>Aria2 did not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria2 n&apos;a pas répondu&#xa0;!</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Marrowvale</translation>
     </message>
     <message>
         <source>Download details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du téléchargement</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le téléchargement</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du téléchargement</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du téléchargement</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le téléchargement</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre le téléchargement</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien&#xa0;:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>État&#xa0;: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé&#xa0;:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Débit&#xa0;: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé&#xa0;:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;: </translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la vitesse</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la limite de vitesse</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Apply the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la limite de vitesse</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le téléchargement</translation>
     </message>
     <message>
         <source>Action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Action après le téléchargement</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Apply the action after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;action après le téléchargement</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The file is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un dossier.</translation>
     </message>
     <message>
         <source>The file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file is larger than 64 MiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 64 Mio, il n&apos;a donc pas été lu.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file holds no links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun lien.</translation>
     </message>
     <message>
         <source>None of the links can be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun des liens ne peut être téléchargé.</translation>
     </message>
     <message>
         <source>not links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas des liens&#xa0;: %1</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>illisibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trop longs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped lines: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes ignorées&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>Skipped links: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens ignorés&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>Repeated links unticked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens en double décochés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Create new queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une file d&apos;attente</translation>
     </message>
     <message>
         <source>Marrowvale Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Marrowvale</translation>
     </message>
     <message>
         <source>Links and download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens et options de téléchargement</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Download options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de téléchargement</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add the ticked links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les liens cochés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close without adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer sans ajouter</translation>
     </message>
     <message>
         <source>Links to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens à ajouter</translation>
     </message>
     <message>
         <source>Lines that gave no link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes qui n&apos;ont donné aucun lien</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Tick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher tous les liens</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Untick every link</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher tous les liens</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la file d&apos;attente&#xa0;: </translation>
     </message>
     <message>
         <source>Queue that receives the links</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente qui reçoit les liens</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du proxy</translation>
     </message>
     <message>
         <source>Proxy UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Proxy user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du proxy</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du proxy</translation>
     </message>
     <message>
         <source>Proxy PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy</translation>
     </message>
     <message>
         <source>Download UserName and PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur et mot de passe du téléchargement</translation>
     </message>
     <message>
         <source>Download UserName: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Download user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du téléchargement</translation>
     </message>
     <message>
         <source>Download PassWord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Download password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du téléchargement</translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement</translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Choose the download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Limit Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la vitesse</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse</translation>
     </message>
     <message>
         <source>Unit of the speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la limite de vitesse</translation>
     </message>
     <message>
         <source>Number Of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;:</translation>
     </message>
     <message>
         <source>Number of connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier vidéo&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier audio&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du multiplexage&#xa0;: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de vidéos</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des informations du média...</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée </translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la liste des médias</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un format</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format audio&#xa0;:</translation>
     </message>
 </context>
 </TS>
