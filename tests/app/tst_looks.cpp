@@ -338,9 +338,9 @@ class TestLooks : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(Unprivileged::ensureUser()); }
-
-    void init() {
+    // One display serves every look; each starts a program of its own.
+    void initTestCase() {
+        QVERIFY(Unprivileged::ensureUser());
         m_display = std::make_unique<VirtualDisplay>();
         QVERIFY2(!m_display->name().isEmpty(), "Xvfb could not be started");
         m_display->run(QStringLiteral("openbox"));
@@ -354,8 +354,9 @@ private slots:
         }
         m_program.reset();
         m_stubs.reset();
-        m_display.reset();
     }
+
+    void cleanupTestCase() { m_display.reset(); }
 
     void lookOnScreen_data() {
         QTest::addColumn<int>("index");
