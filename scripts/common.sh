@@ -36,3 +36,13 @@ ensure_user() {
         useradd --create-home --shell /bin/sh "$1"
     fi
 }
+
+# What the tests need: every package, and as root the user that runs the
+# program (it refuses root).
+prepare_test_machine() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+        "${TEST_PACKAGES[@]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        ensure_user marrowvale-test
+    fi
+}

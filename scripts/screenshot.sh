@@ -5,13 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
-    "${TEST_PACKAGES[@]}"
-
-# The program refuses root, so the test runs it as this user.
-if [ "$(id -u)" -eq 0 ]; then
-    ensure_user marrowvale-test
-fi
+prepare_test_machine
 
 build=${MARROWVALE_BUILD_DIR:-build}
 cmake -S . -B "$build" -DMARROWVALE_BUILD_TESTS=ON >/dev/null
