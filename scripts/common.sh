@@ -6,7 +6,7 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-
 RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
-    openbox trayer xdotool at-spi2-core python3-pyatspi)
+    openbox trayer xdotool at-spi2-core python3-pyatspi fonts-noto-core fonts-noto-cjk)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -34,5 +34,15 @@ ensure_packages() {
 ensure_user() {
     if ! id "$1" >/dev/null 2>&1; then
         useradd --create-home --shell /bin/sh "$1"
+    fi
+}
+
+# What the tests need: every package, and as root the user that runs the
+# program (it refuses root).
+prepare_test_machine() {
+    ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+        "${TEST_PACKAGES[@]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        ensure_user marrowvale-test
     fi
 }

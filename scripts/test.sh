@@ -4,13 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
-    "${TEST_PACKAGES[@]}"
-
-# The program refuses root, so tests of the whole binary run as this user.
-if [ "$(id -u)" -eq 0 ]; then
-    ensure_user marrowvale-test
-fi
+prepare_test_machine
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARROWVALE_BUILD_TESTS=ON
 cmake --build build -j"$(nproc)"

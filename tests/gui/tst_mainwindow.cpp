@@ -8,6 +8,7 @@
 #include "db_fixtures.h"
 #include "download.h"
 #include "guitestmain.h"
+#include "ink.h"
 #include "logger.h"
 #include "mainwindow.h"
 #include "progress_ui.h"
@@ -45,7 +46,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -114,21 +114,6 @@ const QStringList &iconNames() {
     return names;
 }
 
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// Relative luminance as the accessibility guidelines define it.
-double luminance(const QColor &colour) {
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
-}
-
-double contrast(double first, double second) {
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 QImage rendered(QSvgRenderer &renderer, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -155,7 +140,7 @@ double inkLuminance(const QImage &image) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             const double a = qAlpha(pixel) / 255.0;
-            weighted += a * luminance(QColor(qUnpremultiply(pixel)));
+            weighted += a * Ink::luminance(QColor(qUnpremultiply(pixel)));
             alpha += a;
         }
     return weighted / alpha;
@@ -734,7 +719,8 @@ private slots:
 
         const QColor window(theme.endsWith(QLatin1String("-Dark")) ? QStringLiteral("#383838")
                                                                    : QStringLiteral("#eff0f1"));
-        const double ratio = contrast(inkLuminance(rendered(renderer, 128)), luminance(window));
+        const double ratio =
+            Ink::contrast(inkLuminance(rendered(renderer, 128)), Ink::luminance(window));
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
     }
 
