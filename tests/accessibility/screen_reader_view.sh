@@ -57,7 +57,9 @@ case "${1:-}" in
         XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     cd "$HOME"
-    exec xvfb-run -a -s "-screen 0 1280x800x24" \
+    # -noreset: the bus address lives in a root-window property, which a
+    # server reset between two clients would take away.
+    exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
         dbus-run-session -- "$self" --on-display "$@"
     ;;
 esac
