@@ -63,6 +63,22 @@ class TestMainWindowTray : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
     }
 
+    // The tray host places an embedded icon and may move it again; a click
+    // before it has settled can land beside it.
+    bool trayIconSettled() {
+        QRect seen;
+        return QTest::qWaitFor(
+            [&] {
+                const QRect now = m_window->system_tray_icon->geometry();
+                const bool still = now.isValid() && now == seen;
+                seen = now;
+                if (!still)
+                    QTest::qWait(500);
+                return still;
+            },
+            15000);
+    }
+
     // Where a user would click: the middle of the icon in the tray host.
     bool clickTrayIcon(const QString &button) {
         const QRect icon = m_window->system_tray_icon->geometry();
@@ -104,7 +120,7 @@ private slots:
     void clicksOnTheTrayIcon() {
         startTrayHost();
         openShownWindow(false);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->system_tray_icon->geometry().isValid(), 10000);
+        QVERIFY(trayIconSettled());
         QCOMPARE(minimizeText(), QStringLiteral("Minimize to system tray"));
 
         QVERIFY(clickTrayIcon(QStringLiteral("1")));
