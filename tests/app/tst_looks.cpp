@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -66,6 +67,18 @@ const QStringList kToolbarIcons{
     QStringLiteral("pause"),    QStringLiteral("stop"),         QStringLiteral("remove"),
     QStringLiteral("trash"),    QStringLiteral("setting"),      QStringLiteral("window"),
     QStringLiteral("minimize"), QStringLiteral("video_finder"), QStringLiteral("exit")};
+
+// The main window's title in the look's language, by which it is found.
+QString titleIn(const Look &look) {
+    QTranslator translation;
+    if (translation.load(QStringLiteral(":/translations/locales/ui_") + look.locale)) {
+        const QString translated =
+            translation.translate("mainwindow_ui_tr", "Marrowvale Download Manager");
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return kTitle;
+}
 
 // The palette's Window colour the program should show for a look.
 QColor windowColour(const Look &look) {
@@ -296,7 +309,7 @@ class TestLooks : public QObject {
         Unprivileged::configure(*m_program, QStringLiteral(MARROWVALE_BINARY), {});
         m_program->start();
         if (!m_program->waitForStarted() ||
-            !QTest::qWaitFor([this] { return m_display->windowShown(kTitle); }, 20000) ||
+            !QTest::qWaitFor([&] { return m_display->windowShown(titleIn(look)); }, 20000) ||
             !QTest::qWaitFor([] { return logText().contains(QStringLiteral("Aria2 is running")); },
                              30000)) {
             qWarning().noquote() << logText().right(600);
@@ -309,7 +322,7 @@ class TestLooks : public QObject {
         QProcessEnvironment display = QProcessEnvironment::systemEnvironment();
         display.insert(QStringLiteral("DISPLAY"), m_display->name());
         import.setProcessEnvironment(display);
-        const QString window = windowId();
+        const QString window = windowId(titleIn(look));
         import.start(QStringLiteral("import"),
                      {QStringLiteral("-window"), window, QStringLiteral("png24:") + file});
         if (window.isEmpty() || !import.waitForFinished(20000) || import.exitCode() != 0)
@@ -319,14 +332,14 @@ class TestLooks : public QObject {
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
-    QString windowId() const {
+    QString windowId(const QString &title) const {
         QProcess search;
         QProcessEnvironment display = QProcessEnvironment::systemEnvironment();
         display.insert(QStringLiteral("DISPLAY"), m_display->name());
         search.setProcessEnvironment(display);
         search.start(QStringLiteral("xdotool"),
                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QLatin1Char('^') + kTitle + QLatin1Char('$')});
+                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
         search.waitForFinished(10000);
         return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n')).first();
     }
