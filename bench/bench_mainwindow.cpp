@@ -36,6 +36,7 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr int kRounds = 20;
 constexpr int kActive = 50;
 constexpr int kCpuWindowMs = 15000;
 constexpr int kSortRounds = 3;
-constexpr int kLookStarts = 5;
+constexpr int kLookStarts = 11;
 constexpr int kDialogOpenings = 7;
 
 double peakMb() {
@@ -270,10 +271,53 @@ private:
     int m_paints = 0;
 };
 
+// A clock's reading in nanoseconds, in the time type that read fills.
+template <typename Time> qint64 nanosecondsOf(int (*read)(clockid_t, Time *), clockid_t clock) {
+    Time now{};
+    read(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The window thread's CPU time: on a shared machine it leaves out what other
+// processes take from this one, which the wall time counts. (getrusage's
+// per-thread figure moves in whole clock ticks here.)
+qint64 threadCpuNs() {
+    return nanosecondsOf(&clock_gettime, CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The figures of the looks: each a wall time and a CPU time of the window
+// thread, in milliseconds.
+enum LookFigure { Start, Batch, FirstDialog, LaterDialog, LookFigureCount };
+
+struct Times {
+    QList<double> wall;
+    QList<double> cpu;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() { restart(); }
+
+    void restart() {
+        m_wall.restart();
+        m_cpu = threadCpuNs();
+    }
+
+    void addTo(Times &times) const {
+        times.wall.append(static_cast<double>(m_wall.nsecsElapsed()) / 1e6);
+        times.cpu.append(static_cast<double>(threadCpuNs() - m_cpu) / 1e6);
+    }
+
+private:
+    QElapsedTimer m_wall;
+    qint64 m_cpu = 0;
+};
+
 // Child "look": starts as the program does in a colour scheme and a
-// language, and prints its figures on one line for the parent: the start
-// until the filled table is painted, the median batch applied and painted,
-// the first opening of the add-link dialog and the median of the others.
+// language, and prints its figures on one line for the parent (wall and CPU
+// of each): the start until the filled table is painted, the median batch
+// applied and painted, the first opening of the add-link dialog and the
+// median of the later ones.
 int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString &locale) {
     // What the preferences store, and the direction the first-run step derives.
     Settings::setValue(QStringLiteral("style"), QStringLiteral("Fusion"));
@@ -281,46 +325,50 @@ int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString
     Settings::setValue(QStringLiteral("locale"), locale);
     Settings::setUiDirection(uiDirectionForLocale(locale));
 
-    QElapsedTimer timer;
-    timer.start();
+    Times start;
+    Stopwatch watch;
     applyStoredAppearance(app);
     MainWindow window;
     PaintWatch table(window.download_table->viewport());
     window.show();
     table.waitForPaint(0);
-    const double startMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    watch.addTo(start);
     // The engine starts beside the window; the rest waits for its answer.
-    while (!window.aria_startup_answer.load() && timer.elapsed() < 30000)
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.aria_startup_answer.load() && waited.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    QList<qint64> batches;
+    Times batches;
     for (int round = 0; round < kRounds; ++round) {
         const QList<QVariantMap> records = batch(round);
         const int before = table.paints();
-        timer.restart();
+        watch.restart();
         window.checkDownloadInfo(records);
         window.download_table->viewport()->repaint();
-        batches.append(timer.nsecsElapsed());
+        watch.addTo(batches);
         if (table.paints() == before)
             qFatal("the table was not painted");
     }
 
-    QList<qint64> openings;
+    Times first;
+    Times later;
     for (int n = 0; n < kDialogOpenings; ++n) {
-        timer.restart();
+        watch.restart();
         window.addLinkButtonPressed();
         QWidget *dialog = window.addlinkwindows_list.last();
         PaintWatch(dialog).waitForPaint(0);
-        openings.append(timer.nsecsElapsed());
+        watch.addTo(n == 0 ? first : later);
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    const double firstMs = static_cast<double>(openings.takeFirst()) / 1e6;
 
     QTranslator translation;
     const bool translated = translation.load(QStringLiteral(":/translations/locales/ui_") + locale);
-    std::printf("look %.3f %.3f %.3f %.3f %d\n", startMs, medianMs(batches), firstMs,
-                medianMs(openings), translated ? 1 : 0);
+    std::printf("look %d", translated ? 1 : 0);
+    for (const Times *times : {&start, &batches, &first, &later})
+        std::printf(" %.3f %.3f", median(times->wall), median(times->cpu));
+    std::printf("\n");
     std::fflush(stdout);
     window.beginClosing();
     killAria();
@@ -332,12 +380,9 @@ struct Look {
     QString locale;
 };
 
-// The figures of one look over its starts, in milliseconds.
+// The figures of one look over its starts.
 struct LookFigures {
-    QList<double> start;
-    QList<double> batch;
-    QList<double> firstDialog;
-    QList<double> dialog;
+    Times times[LookFigureCount];
     bool translated = false;
 };
 
@@ -363,16 +408,17 @@ QVector<LookFigures> measureLooks() {
             const QStringList fields = QString::fromUtf8(child->readAllStandardOutput())
                                            .split(QLatin1String("look "))
                                            .last()
+                                           .trimmed()
                                            .split(QLatin1Char(' '));
             delete child;
-            if (fields.size() != 5)
+            if (fields.size() != 1 + 2 * LookFigureCount)
                 qFatal("the %s start in %s gave no figures", qPrintable(looks().at(n).scheme),
                        qPrintable(looks().at(n).locale));
-            figures[n].start.append(fields.at(0).toDouble());
-            figures[n].batch.append(fields.at(1).toDouble());
-            figures[n].firstDialog.append(fields.at(2).toDouble());
-            figures[n].dialog.append(fields.at(3).toDouble());
-            figures[n].translated = fields.at(4).trimmed() == QLatin1String("1");
+            figures[n].translated = fields.at(0) == QLatin1String("1");
+            for (int kind = 0; kind < LookFigureCount; ++kind) {
+                figures[n].times[kind].wall.append(fields.at(1 + 2 * kind).toDouble());
+                figures[n].times[kind].cpu.append(fields.at(2 + 2 * kind).toDouble());
+            }
         }
     }
     // The store goes back to what the fixture wrote, for the window measured here.
@@ -388,44 +434,49 @@ const char *verdict(bool met) {
     return met ? "met" : "MISSED";
 }
 
+// Judged by the window thread's CPU time; the wall time is shown beside it.
 void printLooks(const QVector<LookFigures> &figures) {
     constexpr double kRatioTarget = 1.25;
     constexpr double kBatchTargetMs = 10;
     constexpr double kRtlTargetMs = 30;
-    const QList<QPair<const char *, QList<double> LookFigures::*>> kinds = {
-        {"window built, table filled and painted", &LookFigures::start},
-        {"1000-record batch applied and painted, median of a start's 20", &LookFigures::batch},
-        {"add-link dialog opened and painted, first opening", &LookFigures::firstDialog},
-        {"add-link dialog opened and painted, median of the later openings", &LookFigures::dialog}};
-    std::printf("colour schemes in the Fusion style, en_US, median of %d starts, alternated\n",
+    const char *titles[LookFigureCount] = {
+        "window built, table filled and painted",
+        "1000-record batch applied and painted, median of a start's 20",
+        "add-link dialog opened and painted, first opening",
+        "add-link dialog opened and painted, median of the later openings"};
+    std::printf("colour schemes in the Fusion style, en_US, median of %d starts, alternated;\n"
+                "CPU time of the window thread (wall time)\n",
                 kLookStarts);
-    for (const auto &kind : kinds) {
-        std::printf("  %s\n", kind.first);
-        const double system = median(figures.at(0).*kind.second);
+    for (int kind = 0; kind < LookFigureCount; ++kind) {
+        std::printf("  %s\n", titles[kind]);
+        const double system = median(figures.at(0).times[kind].cpu);
         for (int n = 0; n < 3; ++n) {
-            const double ms = median(figures.at(n).*kind.second);
+            const double ms = median(figures.at(n).times[kind].cpu);
             QString note = n == 0 ? QStringLiteral("baseline")
                                   : QStringLiteral("ratio %1, target <= %2: %3")
                                         .arg(ms / system, 0, 'f', 2)
                                         .arg(kRatioTarget)
                                         .arg(QLatin1String(verdict(ms / system <= kRatioTarget)));
-            if (kind.second == &LookFigures::batch)
+            if (kind == Batch)
                 note += QStringLiteral("; target <= %1 ms: %2")
                             .arg(kBatchTargetMs)
                             .arg(QLatin1String(verdict(ms <= kBatchTargetMs)));
-            std::printf("    %-14s %8.2f ms (%s)\n", qPrintable(looks().at(n).scheme), ms,
-                        qPrintable(note));
+            std::printf("    %-14s %8.2f ms (%8.2f) %s\n", qPrintable(looks().at(n).scheme), ms,
+                        median(figures.at(n).times[kind].wall), qPrintable(note));
         }
     }
-    const double english = median(figures.at(1).start);
-    const double persian = median(figures.at(3).start);
+    const Times &english = figures.at(1).times[Start];
+    const Times &persian = figures.at(3).times[Start];
+    const double more = median(persian.cpu) - median(english.cpu);
     std::printf("start in fa_IR against en_US, Dark Fusion, median of %d starts (%s)\n",
                 kLookStarts,
                 figures.at(3).translated ? "translation loaded"
                                          : "no translation loaded: the right-to-left layout alone");
-    std::printf("    en_US          %8.2f ms (baseline)\n", english);
-    std::printf("    fa_IR          %8.2f ms (%+.2f ms, target <= +%.0f: %s)\n", persian,
-                persian - english, kRtlTargetMs, verdict(persian - english <= kRtlTargetMs));
+    std::printf("    en_US          %8.2f ms (%8.2f) baseline\n", median(english.cpu),
+                median(english.wall));
+    std::printf("    fa_IR          %8.2f ms (%8.2f) %+.2f ms, target <= +%.0f: %s\n",
+                median(persian.cpu), median(persian.wall), more, kRtlTargetMs,
+                verdict(more <= kRtlTargetMs));
 }
 
 } // namespace
