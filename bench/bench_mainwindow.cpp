@@ -3,13 +3,18 @@
 // its peak memory, applying a 1,000-record batch on the window thread,
 // sorting the table by each key, and the process's CPU with 50 throttled
 // downloads running and with none, each next to a baseline measured in the
-// same run. See README.md.
+// same run; then the start, the batch and the add-link dialog in each colour
+// scheme against "System", and the start in Persian against English.
+// See README.md.
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "db_fixtures.h"
 #include "download.h"
 #include "httptestserver.h"
+#include "initialization.h"
 #include "mainwindow.h"
+#include "marrowvale_application.h"
+#include "settings.h"
 #include "testhome.h"
 #include "useful_tools.h"
 
@@ -22,6 +27,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QTranslator>
 #include <QVector>
 
 #include <algorithm>
@@ -30,6 +36,7 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -39,6 +46,8 @@ constexpr int kRounds = 20;
 constexpr int kActive = 50;
 constexpr int kCpuWindowMs = 15000;
 constexpr int kSortRounds = 3;
+constexpr int kLookStarts = 11;
+constexpr int kDialogOpenings = 7;
 
 double peakMb() {
     struct rusage usage {};
@@ -69,9 +78,13 @@ QString activeGid(int n) {
     return DbFixtures::gid(kDownloads + 1 + n);
 }
 
-double medianMs(QList<qint64> nanoseconds) {
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return static_cast<double>(nanoseconds.at(nanoseconds.size() / 2)) / 1e6;
+template <typename T> T median(QList<T> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+double medianMs(const QList<qint64> &nanoseconds) {
+    return static_cast<double>(median(nanoseconds)) / 1e6;
 }
 
 QList<QVariantMap> batch(int round) {
@@ -225,6 +238,247 @@ QProcess *startChild(const QStringList &arguments) {
     return child;
 }
 
+// Counts the paint events of one widget, so that a figure is known to hold
+// the painting, and with it what a style sheet costs.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget)
+        : m_widget(widget) {
+        widget->installEventFilter(this);
+    }
+
+    int paints() const { return m_paints; }
+
+    // Runs the events until the widget has been painted more than before times.
+    void waitForPaint(int before) {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_paints <= before && waited.elapsed() < 30000)
+            QApplication::processEvents();
+        if (m_paints <= before)
+            qFatal("the window was not painted");
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (object == m_widget && event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    int m_paints = 0;
+};
+
+// A clock's reading in nanoseconds, in the time type that read fills.
+template <typename Time> qint64 nanosecondsOf(int (*read)(clockid_t, Time *), clockid_t clock) {
+    Time now{};
+    read(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The window thread's CPU time: on a shared machine it leaves out what other
+// processes take from this one, which the wall time counts. (getrusage's
+// per-thread figure moves in whole clock ticks here.)
+qint64 threadCpuNs() {
+    return nanosecondsOf(&clock_gettime, CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The figures of the looks: each a wall time and a CPU time of the window
+// thread, in milliseconds.
+enum LookFigure { Start, Batch, FirstDialog, LaterDialog, LookFigureCount };
+
+struct Times {
+    QList<double> wall;
+    QList<double> cpu;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() { restart(); }
+
+    void restart() {
+        m_wall.restart();
+        m_cpu = threadCpuNs();
+    }
+
+    void addTo(Times &times) const {
+        times.wall.append(static_cast<double>(m_wall.nsecsElapsed()) / 1e6);
+        times.cpu.append(static_cast<double>(threadCpuNs() - m_cpu) / 1e6);
+    }
+
+private:
+    QElapsedTimer m_wall;
+    qint64 m_cpu = 0;
+};
+
+// Child "look": starts as the program does in a colour scheme and a
+// language, and prints its figures on one line for the parent (wall and CPU
+// of each): the start until the filled table is painted, the median batch
+// applied and painted, the first opening of the add-link dialog and the
+// median of the later ones.
+int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString &locale) {
+    // What the preferences store, and the direction the first-run step derives.
+    Settings::setValue(QStringLiteral("style"), QStringLiteral("Fusion"));
+    Settings::setValue(QStringLiteral("color-scheme"), scheme);
+    Settings::setValue(QStringLiteral("locale"), locale);
+    Settings::setUiDirection(uiDirectionForLocale(locale));
+
+    Times start;
+    Stopwatch watch;
+    applyStoredAppearance(app);
+    MainWindow window;
+    PaintWatch table(window.download_table->viewport());
+    window.show();
+    table.waitForPaint(0);
+    watch.addTo(start);
+    // The engine starts beside the window; the rest waits for its answer.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.aria_startup_answer.load() && waited.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    Times batches;
+    for (int round = 0; round < kRounds; ++round) {
+        const QList<QVariantMap> records = batch(round);
+        const int before = table.paints();
+        watch.restart();
+        window.checkDownloadInfo(records);
+        window.download_table->viewport()->repaint();
+        watch.addTo(batches);
+        if (table.paints() == before)
+            qFatal("the table was not painted");
+    }
+
+    Times first;
+    Times later;
+    for (int n = 0; n < kDialogOpenings; ++n) {
+        watch.restart();
+        window.addLinkButtonPressed();
+        QWidget *dialog = window.addlinkwindows_list.last();
+        PaintWatch(dialog).waitForPaint(0);
+        watch.addTo(n == 0 ? first : later);
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTranslator translation;
+    const bool translated = translation.load(QStringLiteral(":/translations/locales/ui_") + locale);
+    std::printf("look %d", translated ? 1 : 0);
+    for (const Times *times : {&start, &batches, &first, &later})
+        std::printf(" %.3f %.3f", median(times->wall), median(times->cpu));
+    std::printf("\n");
+    std::fflush(stdout);
+    window.beginClosing();
+    killAria();
+    return 0;
+}
+
+struct Look {
+    QString scheme;
+    QString locale;
+};
+
+// The figures of one look over its starts.
+struct LookFigures {
+    Times times[LookFigureCount];
+    bool translated = false;
+};
+
+// "System" first: the others are measured against it; the last is the
+// start in Persian against the same scheme in English.
+const QList<Look> &looks() {
+    static const QList<Look> list = {{QStringLiteral("System"), QStringLiteral("en_US")},
+                                     {QStringLiteral("Dark Fusion"), QStringLiteral("en_US")},
+                                     {QStringLiteral("Light Fusion"), QStringLiteral("en_US")},
+                                     {QStringLiteral("Dark Fusion"), QStringLiteral("fa_IR")}};
+    return list;
+}
+
+QVector<LookFigures> measureLooks() {
+    QVector<LookFigures> figures(looks().size());
+    // Each round starts in the next look, so none always runs first.
+    for (int round = 0; round < kLookStarts; ++round) {
+        for (int step = 0; step < looks().size(); ++step) {
+            const int n = (round + step) % looks().size();
+            QProcess *child =
+                startChild({QStringLiteral("look"), looks().at(n).scheme, looks().at(n).locale});
+            child->waitForFinished(120000);
+            const QStringList fields = QString::fromUtf8(child->readAllStandardOutput())
+                                           .split(QLatin1String("look "))
+                                           .last()
+                                           .trimmed()
+                                           .split(QLatin1Char(' '));
+            delete child;
+            if (fields.size() != 1 + 2 * LookFigureCount)
+                qFatal("the %s start in %s gave no figures", qPrintable(looks().at(n).scheme),
+                       qPrintable(looks().at(n).locale));
+            figures[n].translated = fields.at(0) == QLatin1String("1");
+            for (int kind = 0; kind < LookFigureCount; ++kind) {
+                figures[n].times[kind].wall.append(fields.at(1 + 2 * kind).toDouble());
+                figures[n].times[kind].cpu.append(fields.at(2 + 2 * kind).toDouble());
+            }
+        }
+    }
+    // The store goes back to what the fixture wrote, for the window measured here.
+    const std::unique_ptr<QSettings> store = Settings::openStore();
+    for (const char *key :
+         {"settings/style", "settings/color-scheme", "settings/locale", "ui_direction"})
+        store->remove(QLatin1String(key));
+    Settings::sync(*store);
+    return figures;
+}
+
+const char *verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+// Judged by the window thread's CPU time; the wall time is shown beside it.
+void printLooks(const QVector<LookFigures> &figures) {
+    constexpr double kRatioTarget = 1.25;
+    constexpr double kBatchTargetMs = 10;
+    constexpr double kRtlTargetMs = 30;
+    const char *titles[LookFigureCount] = {
+        "window built, table filled and painted",
+        "1000-record batch applied and painted, median of a start's 20",
+        "add-link dialog opened and painted, first opening",
+        "add-link dialog opened and painted, median of the later openings"};
+    std::printf("colour schemes in the Fusion style, en_US, median of %d starts, alternated;\n"
+                "CPU time of the window thread (wall time)\n",
+                kLookStarts);
+    for (int kind = 0; kind < LookFigureCount; ++kind) {
+        std::printf("  %s\n", titles[kind]);
+        const double system = median(figures.at(0).times[kind].cpu);
+        for (int n = 0; n < 3; ++n) {
+            const double ms = median(figures.at(n).times[kind].cpu);
+            QString note = n == 0 ? QStringLiteral("baseline")
+                                  : QStringLiteral("ratio %1, target <= %2: %3")
+                                        .arg(ms / system, 0, 'f', 2)
+                                        .arg(kRatioTarget)
+                                        .arg(QLatin1String(verdict(ms / system <= kRatioTarget)));
+            if (kind == Batch)
+                note += QStringLiteral("; target <= %1 ms: %2")
+                            .arg(kBatchTargetMs)
+                            .arg(QLatin1String(verdict(ms <= kBatchTargetMs)));
+            std::printf("    %-14s %8.2f ms (%8.2f) %s\n", qPrintable(looks().at(n).scheme), ms,
+                        median(figures.at(n).times[kind].wall), qPrintable(note));
+        }
+    }
+    const Times &english = figures.at(1).times[Start];
+    const Times &persian = figures.at(3).times[Start];
+    const double more = median(persian.cpu) - median(english.cpu);
+    std::printf("start in fa_IR against en_US, Dark Fusion, median of %d starts (%s)\n",
+                kLookStarts,
+                figures.at(3).translated ? "translation loaded"
+                                         : "no translation loaded: the right-to-left layout alone");
+    std::printf("    en_US          %8.2f ms (%8.2f) baseline\n", median(english.cpu),
+                median(english.wall));
+    std::printf("    fa_IR          %8.2f ms (%8.2f) %+.2f ms, target <= +%.0f: %s\n",
+                median(persian.cpu), median(persian.wall), more, kRtlTargetMs,
+                verdict(more <= kRtlTargetMs));
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -242,6 +496,10 @@ int main(int argc, char *argv[]) {
         QCoreApplication app(argc, argv);
         return storeFixture(arguments.value(1));
     }
+    if (arguments.value(0) == QLatin1String("look")) {
+        MarrowvaleApplication app(argc, argv);
+        return measureLook(app, arguments.value(1), arguments.value(2));
+    }
 
     // The measured process holds the window alone: the fixture and the test
     // server live in children, so neither adds to its memory or CPU.
@@ -253,6 +511,8 @@ int main(int argc, char *argv[]) {
     const QString url = QString::fromUtf8(server->readLine()).trimmed();
     QProcess *store = startChild({QStringLiteral("store"), url});
     store->waitForFinished(120000);
+    // The looks start their own windows, one after another, before this one.
+    const QVector<LookFigures> lookFigures = measureLooks();
     const double setupPeakMb = peakMb();
     const double floorPercent = cadenceFloorPercent(kCpuWindowMs);
 
@@ -361,6 +621,7 @@ int main(int argc, char *argv[]) {
     std::printf("  %d downloads running:           %8.2f %% (target <= 1; ratio %.1f)\n", running,
                 activePercent, activePercent / idlePercent);
     std::printf("  peak memory at the end:         %8.1f MB\n", peakMb());
+    printLooks(lookFigures);
     window.beginClosing();
     killAria();
     server->closeWriteChannel();

@@ -57,10 +57,13 @@ AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings *setting, QWidget *parent)
 
     auto *windowLayout = new QVBoxLayout(this);
     add_link_tabWidget = named(new QTabWidget(this), "add_link_tabWidget");
-    add_link_tabWidget->addTab(createLinkTab(), addlink_ui_tr::tr("Link"));
-    add_link_tabWidget->addTab(createProxyTab(), addlink_ui_tr::tr("Proxy"));
-    add_link_tabWidget->addTab(createMoreOptionsTab(), addlink_ui_tr::tr("More Options"));
-    add_link_tabWidget->addTab(createAdvancedOptionsTab(), addlink_ui_tr::tr("Advanced Options"));
+    createLinkTab(windowSetup::addPage(add_link_tabWidget, "link_tab", addlink_ui_tr::tr("Link")));
+    createProxyTab(
+        windowSetup::addPage(add_link_tabWidget, "proxy_tab", addlink_ui_tr::tr("Proxy")));
+    createMoreOptionsTab(windowSetup::addPage(add_link_tabWidget, "more_options_tab",
+                                              addlink_ui_tr::tr("More Options")));
+    createAdvancedOptionsTab(windowSetup::addPage(add_link_tabWidget, "advanced_options_tab",
+                                                  addlink_ui_tr::tr("Advanced Options")));
     windowLayout->addWidget(add_link_tabWidget);
 
     auto *buttons = new QHBoxLayout();
@@ -106,8 +109,7 @@ AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings *setting, QWidget *parent)
     changeIcon(Settings::text(QStringLiteral("icons")));
 }
 
-QWidget *AddLinkWindow_Ui::createLinkTab() {
-    auto *tab = named(new QWidget(), "link_tab");
+void AddLinkWindow_Ui::createLinkTab(QWidget *tab) {
     auto *layout = link_verticalLayout = new QVBoxLayout(tab);
 
     link_horizontalLayout = new QHBoxLayout();
@@ -136,11 +138,9 @@ QWidget *AddLinkWindow_Ui::createLinkTab() {
     queueRow->addStretch(1);
     layout->addLayout(queueRow);
     layout->addStretch(1);
-    return tab;
 }
 
-QWidget *AddLinkWindow_Ui::createProxyTab() {
-    auto *tab = named(new QWidget(), "proxy_tab");
+void AddLinkWindow_Ui::createProxyTab(QWidget *tab) {
     auto *layout = new QVBoxLayout(tab);
 
     proxy_checkBox = named(new QCheckBox(addlink_ui_tr::tr("Proxy"), tab), "proxy_checkBox");
@@ -179,11 +179,9 @@ QWidget *AddLinkWindow_Ui::createProxyTab() {
     grid->addWidget(proxy_pass_lineEdit, 1, 3);
     layout->addWidget(proxy_frame);
     layout->addStretch(1);
-    return tab;
 }
 
-QWidget *AddLinkWindow_Ui::createMoreOptionsTab() {
-    auto *tab = named(new QWidget(), "more_options_tab");
+void AddLinkWindow_Ui::createMoreOptionsTab(QWidget *tab) {
     auto *layout = new QVBoxLayout(tab);
 
     download_checkBox =
@@ -260,11 +258,9 @@ QWidget *AddLinkWindow_Ui::createMoreOptionsTab() {
     limitRow->addLayout(connectionsColumn);
     layout->addLayout(limitRow);
     layout->addStretch(1);
-    return tab;
 }
 
-QWidget *AddLinkWindow_Ui::createAdvancedOptionsTab() {
-    auto *tab = named(new QWidget(), "advanced_options_tab");
+void AddLinkWindow_Ui::createAdvancedOptionsTab(QWidget *tab) {
     auto *form = new QFormLayout(tab);
     auto row = [tab, form](QLabel *&label, const char *labelName, const char *text,
                            QLineEdit *&field, const char *fieldName) {
@@ -282,7 +278,6 @@ QWidget *AddLinkWindow_Ui::createAdvancedOptionsTab() {
     row(load_cookies_label, "load_cookies_label",
         QT_TRANSLATE_NOOP("addlink_ui_tr", "Load cookies: "), load_cookies_lineEdit,
         "load_cookies_lineEdit");
-    return tab;
 }
 
 void AddLinkWindow_Ui::changeIcon(const QString &icons) {

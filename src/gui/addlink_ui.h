@@ -99,8 +99,8 @@ public:
     QPushButton *ok_pushButton;
 
 private:
-    QWidget *createLinkTab();
-    QWidget *createProxyTab();
-    QWidget *createMoreOptionsTab();
-    QWidget *createAdvancedOptionsTab();
+    void createLinkTab(QWidget *tab);
+    void createProxyTab(QWidget *tab);
+    void createMoreOptionsTab(QWidget *tab);
+    void createAdvancedOptionsTab(QWidget *tab);
 };

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QWidget>
 
@@ -75,6 +76,12 @@ void nameControls(const char *context,
                   std::initializer_list<std::pair<QWidget *, const char *>> names) {
     for (const auto &[control, name] : names)
         control->setAccessibleName(QCoreApplication::translate(context, name));
+}
+
+QWidget *addPage(QTabWidget *tabs, const char *name, const QString &title) {
+    auto *page = named(new QWidget(tabs), name);
+    tabs->addTab(page, title);
+    return page;
 }
 
 QFrame *optionFrame(const char *name, QWidget *parent) {

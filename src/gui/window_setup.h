@@ -12,6 +12,7 @@
 
 class QFrame;
 class QSettings;
+class QTabWidget;
 class QTranslator;
 class QWidget;
 
@@ -50,6 +51,11 @@ template <typename T> T *named(T *widget, const char *name) {
 /// own text does not name them.
 void nameControls(const char *context,
                   std::initializer_list<std::pair<QWidget *, const char *>> names);
+
+/// A new, empty page of tabs under title. Pages join their tab widget before
+/// their controls are made: moving a filled page there has every control
+/// take its style again, which is dear under a style sheet.
+QWidget *addPage(QTabWidget *tabs, const char *name, const QString &title);
 
 /// A raised, styled frame that holds a group of options.
 QFrame *optionFrame(const char *name, QWidget *parent);
