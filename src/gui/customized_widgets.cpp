@@ -6,6 +6,27 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Names, sizes, rates and dates read left to right in any layout: drawn
+// right to left, "2 MiB" would show as "MiB 2". The cell keeps the place
+// its alignment gives it in the window's direction.
+class LeftToRightCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment =
+            QStyle::visualAlignment(option->direction, option->displayAlignment);
+        option->direction = Qt::LeftToRight;
+    }
+};
+
+} // namespace
 
 MyQDateTimeEdit::MyQDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent) {
@@ -41,6 +62,7 @@ DownloadTableWidget::DownloadTableWidget(MainWindow_Ui *window)
     , tablewidget_menu(new QMenu(this))
     , sendMenu(tablewidget_menu->addMenu(QString())) {
     setLayoutDirection(windowSetup::layoutDirection());
+    setItemDelegate(new LeftToRightCells(this));
 }
 
 void DownloadTableWidget::contextMenuEvent(QContextMenuEvent *event) {

@@ -569,6 +569,45 @@ private slots:
         QCOMPARE(window.start_time_qDataTimeEdit->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(window.end_time_qDateTimeEdit->layoutDirection(), Qt::LeftToRight);
     }
+
+    // A size in the table reads "2 MiB" right to left as left to right, not
+    // "MiB 2": the blank between number and unit lies in the left half of
+    // the drawn text in both directions.
+    void dataReadsLeftToRight_data() { layoutDirection_data(); }
+    void dataReadsLeftToRight() {
+        QFETCH(QString, setting);
+        m_store.setValue(QStringLiteral("ui_direction"), setting);
+        RecordingWindow window(&m_store);
+        QTableWidget *table = window.download_table;
+        table->setColumnWidth(2, 200);
+        table->setRowCount(1);
+        table->setItem(0, 2, new CenteredTableWidgetItem(QStringLiteral("2 MiB")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Inside the grid lines, which fall on the other side right to left.
+        const QRect cell = table->visualRect(table->model()->index(0, 2)).adjusted(3, 3, -3, -3);
+        const QImage image = table->viewport()->grab(cell).toImage();
+        const int paper = qGray(image.pixel(0, 0));
+        QVector<bool> inked(image.width());
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                inked[x] = inked[x] || qAbs(qGray(image.pixel(x, y)) - paper) > 60;
+        const int first = int(inked.indexOf(true));
+        const int last = int(inked.lastIndexOf(true));
+        QVERIFY(first >= 0 && last > first);
+        // The widest run of blank columns inside the text is the blank.
+        int gap = -1;
+        int widest = 0;
+        for (int x = first, run = 0; x <= last; ++x) {
+            run = inked.at(x) ? 0 : run + 1;
+            if (run > widest) {
+                widest = run;
+                gap = x - run / 2;
+            }
+        }
+        QVERIFY2(gap - first < last - gap,
+                 qPrintable(QStringLiteral("blank at %1 in %2..%3").arg(gap).arg(first).arg(last)));
+    }
 };
 
 MARROWVALE_GUI_TEST_MAIN(TestMainWindowUi)
