@@ -166,12 +166,12 @@ QStringList Queue::orderOfWork() const {
         std::reverse(gids.begin(), gids.end());
     // A pair's video goes first whichever way the list runs: the audio row is
     // the newer of the two.
+    const MarrowvaleDB::VideoFinderGids pairs = m_window->marrowvale_db->returnVideoFinderGids();
     for (int index = 0; index < gids.size(); ++index) {
-        const std::optional<DbRecord> pair =
-            m_window->marrowvale_db->searchGidInVideoFinderTable(gids.at(index));
-        if (!pair || pair->value(QStringLiteral("audio_gid")).toString() != gids.at(index))
+        const int pair = pairs.audio.indexOf(gids.at(index));
+        if (pair < 0)
             continue;
-        const int video = gids.indexOf(pair->value(QStringLiteral("video_gid")).toString(), index);
+        const int video = gids.indexOf(pairs.video.at(pair), index);
         if (video > index)
             gids.move(video, index);
     }
