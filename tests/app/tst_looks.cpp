@@ -308,8 +308,9 @@ class TestLooks : public QObject {
         m_program->setProcessEnvironment(environment);
         Unprivileged::configure(*m_program, QStringLiteral(MARROWVALE_BINARY), {});
         m_program->start();
+        const QString title = titleIn(look);
         if (!m_program->waitForStarted() ||
-            !QTest::qWaitFor([&] { return m_display->windowShown(titleIn(look)); }, 20000) ||
+            !QTest::qWaitFor([&] { return m_display->windowShown(title); }, 20000) ||
             !QTest::qWaitFor([] { return logText().contains(QStringLiteral("Aria2 is running")); },
                              30000)) {
             qWarning().noquote() << logText().right(600);
@@ -322,7 +323,7 @@ class TestLooks : public QObject {
         QProcessEnvironment display = QProcessEnvironment::systemEnvironment();
         display.insert(QStringLiteral("DISPLAY"), m_display->name());
         import.setProcessEnvironment(display);
-        const QString window = windowId(titleIn(look));
+        const QString window = windowId(title);
         import.start(QStringLiteral("import"),
                      {QStringLiteral("-window"), window, QStringLiteral("png24:") + file});
         if (window.isEmpty() || !import.waitForFinished(20000) || import.exitCode() != 0)
