@@ -8,6 +8,7 @@
 #include "db_fixtures.h"
 #include "download.h"
 #include "guitestmain.h"
+#include "icon_themes.h"
 #include "ink.h"
 #include "logger.h"
 #include "mainwindow.h"
@@ -84,34 +85,6 @@ template <typename T> T *registered(MainWindow &window) {
 
 QString tmpFlag(const QString &name) {
     return QDir(marrowvaleTmpFolder()).filePath(name);
-}
-
-const QStringList &themes() {
-    static const QStringList names = {QStringLiteral("Breeze"), QStringLiteral("Breeze-Dark"),
-                                      QStringLiteral("Papirus"), QStringLiteral("Papirus-Dark"),
-                                      QStringLiteral("Papirus-Light")};
-    return names;
-}
-
-const QStringList &iconNames() {
-    static const QStringList names = {
-        QStringLiteral("about"),        QStringLiteral("add"),
-        QStringLiteral("add_queue"),    QStringLiteral("clipboard"),
-        QStringLiteral("down"),         QStringLiteral("exit"),
-        QStringLiteral("file"),         QStringLiteral("folder"),
-        QStringLiteral("menu"),         QStringLiteral("minimize"),
-        QStringLiteral("multi_down"),   QStringLiteral("multi_remove"),
-        QStringLiteral("multi_trash"),  QStringLiteral("multi_up"),
-        QStringLiteral("ok"),           QStringLiteral("pause"),
-        QStringLiteral("pause_queue"),  QStringLiteral("play"),
-        QStringLiteral("preferences"),  QStringLiteral("refresh"),
-        QStringLiteral("remove"),       QStringLiteral("remove_queue"),
-        QStringLiteral("select_all"),   QStringLiteral("setting"),
-        QStringLiteral("start_queue"),  QStringLiteral("stop"),
-        QStringLiteral("stop_all"),     QStringLiteral("stop_queue"),
-        QStringLiteral("trash"),        QStringLiteral("up"),
-        QStringLiteral("video_finder"), QStringLiteral("window")};
-    return names;
 }
 
 QImage rendered(QSvgRenderer &renderer, int size) {
@@ -699,8 +672,8 @@ private slots:
     void themeIcons_data() {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("name");
-        for (const QString &theme : themes())
-            for (const QString &name : iconNames())
+        for (const QString &theme : IconThemes::themes())
+            for (const QString &name : IconThemes::iconNames())
                 QTest::addRow("%s/%s", qPrintable(theme), qPrintable(name)) << theme << name;
     }
 
@@ -735,7 +708,7 @@ private slots:
         AfterDownloadWindow_Ui afterDownload(store);
         ProgressWindow_Ui progress(store);
         TextQueue_Ui textQueue(store);
-        for (const QString &theme : themes()) {
+        for (const QString &theme : IconThemes::themes()) {
             window.changeIcon(theme);
             for (bool multiple : {true, false}) {
                 window.multi_items_selected = multiple;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "icon_themes.h"
 #include "testmain.h"
 
 #include <QDirIterator>
@@ -20,19 +21,6 @@ const QList<QPair<QString, QString>> kLanguages = {
     {QStringLiteral("pl_PL"), QStringLiteral("Polish (Poland)")},
     {QStringLiteral("pt_BR"), QStringLiteral("Portuguese (Brazil)")},
     {QStringLiteral("es_ES"), QStringLiteral("Spanish")}};
-
-const QStringList kIconNames = {
-    QStringLiteral("about"),        QStringLiteral("add"),         QStringLiteral("add_queue"),
-    QStringLiteral("clipboard"),    QStringLiteral("down"),        QStringLiteral("exit"),
-    QStringLiteral("file"),         QStringLiteral("folder"),      QStringLiteral("menu"),
-    QStringLiteral("minimize"),     QStringLiteral("multi_down"),  QStringLiteral("multi_remove"),
-    QStringLiteral("multi_trash"),  QStringLiteral("multi_up"),    QStringLiteral("ok"),
-    QStringLiteral("pause"),        QStringLiteral("pause_queue"), QStringLiteral("play"),
-    QStringLiteral("preferences"),  QStringLiteral("refresh"),     QStringLiteral("remove"),
-    QStringLiteral("remove_queue"), QStringLiteral("select_all"),  QStringLiteral("setting"),
-    QStringLiteral("start_queue"),  QStringLiteral("stop"),        QStringLiteral("stop_all"),
-    QStringLiteral("stop_queue"),   QStringLiteral("trash"),       QStringLiteral("up"),
-    QStringLiteral("video_finder"), QStringLiteral("window")};
 
 const QStringList kSheetImages = {QStringLiteral("checkbox_checked"),
                                   QStringLiteral("checkbox_checked_disabled"),
@@ -81,10 +69,8 @@ private slots:
              {QStringLiteral("dark fusion"), QStringLiteral("light fusion")})
             for (const QString &image : kSheetImages)
                 expected << QStringLiteral(":/%1/%2.svg").arg(scheme, image);
-        for (const QString &theme :
-             {QStringLiteral("Breeze"), QStringLiteral("Breeze-Dark"), QStringLiteral("Papirus"),
-              QStringLiteral("Papirus-Dark"), QStringLiteral("Papirus-Light")})
-            for (const QString &icon : kIconNames)
+        for (const QString &theme : IconThemes::themes())
+            for (const QString &icon : IconThemes::iconNames())
                 expected << QStringLiteral(":/%1/%2.svg").arg(theme, icon);
         for (const auto &language : kLanguages)
             expected << translationPath(language.first);
