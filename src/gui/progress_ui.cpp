@@ -54,8 +54,10 @@ ProgressWindow_Ui::ProgressWindow_Ui(QSettings *setting, QWidget *parent)
     auto *windowLayout = new QVBoxLayout(this);
     progress_tabWidget = named(new QTabWidget(this), "progress_tabWidget",
                                QT_TRANSLATE_NOOP("progress_ui_tr", "Download details"));
-    progress_tabWidget->addTab(createInformationTab(), progress_ui_tr::tr("Download Information"));
-    progress_tabWidget->addTab(createOptionsTab(), progress_ui_tr::tr("Download Options"));
+    createInformationTab(windowSetup::addPage(progress_tabWidget, "information_tab",
+                                              progress_ui_tr::tr("Download Information")));
+    createOptionsTab(windowSetup::addPage(progress_tabWidget, "options_tab",
+                                          progress_ui_tr::tr("Download Options")));
     progress_tabWidget->setCurrentIndex(0);
     windowLayout->addWidget(progress_tabWidget);
 
@@ -82,9 +84,7 @@ ProgressWindow_Ui::ProgressWindow_Ui(QSettings *setting, QWidget *parent)
     changeIcon(Settings::text(QStringLiteral("icons")));
 }
 
-QWidget *ProgressWindow_Ui::createInformationTab() {
-    auto *tab = new QWidget();
-    tab->setObjectName(QStringLiteral("information_tab"));
+void ProgressWindow_Ui::createInformationTab(QWidget *tab) {
     auto *layout = new QVBoxLayout(tab);
     link_label = informationLabel(QT_TRANSLATE_NOOP("progress_ui_tr", "Link:"), "link_label", tab);
     status_label =
@@ -101,12 +101,9 @@ QWidget *ProgressWindow_Ui::createInformationTab() {
          {link_label, status_label, downloaded_label, rate_label, time_label, connections_label})
         layout->addWidget(label);
     layout->addStretch(1);
-    return tab;
 }
 
-QWidget *ProgressWindow_Ui::createOptionsTab() {
-    auto *tab = new QWidget();
-    tab->setObjectName(QStringLiteral("options_tab"));
+void ProgressWindow_Ui::createOptionsTab(QWidget *tab) {
     auto *layout = new QHBoxLayout(tab);
 
     auto *limitColumn = new QVBoxLayout();
@@ -151,7 +148,6 @@ QWidget *ProgressWindow_Ui::createOptionsTab() {
 
     layout->addLayout(limitColumn);
     layout->addLayout(afterColumn);
-    return tab;
 }
 
 void ProgressWindow_Ui::changeIcon(const QString &icons) {

@@ -55,6 +55,6 @@ public:
     QPushButton *stop_pushButton;
 
 private:
-    QWidget *createInformationTab();
-    QWidget *createOptionsTab();
+    void createInformationTab(QWidget *tab);
+    void createOptionsTab(QWidget *tab);
 };

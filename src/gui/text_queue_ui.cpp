@@ -82,8 +82,9 @@ TextQueue_Ui::TextQueue_Ui(QSettings *setting, QWidget *parent)
     auto *windowLayout = new QVBoxLayout(this);
     text_queue_tabWidget = named(new QTabWidget(this), "text_queue_tabWidget",
                                  QT_TRANSLATE_NOOP("text_ui_tr", "Links and download options"));
-    text_queue_tabWidget->addTab(createLinksTab(), text_ui_tr::tr("Links"));
-    text_queue_tabWidget->addTab(createOptionsTab(), text_ui_tr::tr("Download options"));
+    createLinksTab(
+        windowSetup::addPage(text_queue_tabWidget, "links_tab", text_ui_tr::tr("Links")));
+    createOptionsTab();
     windowLayout->addWidget(text_queue_tabWidget);
 
     auto *buttons = new QHBoxLayout();
@@ -99,8 +100,7 @@ TextQueue_Ui::TextQueue_Ui(QSettings *setting, QWidget *parent)
     changeIcon(Settings::text(QStringLiteral("icons")));
 }
 
-QWidget *TextQueue_Ui::createLinksTab() {
-    auto *tab = named(new QWidget(), "links_tab");
+void TextQueue_Ui::createLinksTab(QWidget *tab) {
     auto *layout = new QVBoxLayout(tab);
 
     links_table = named(new QTableWidget(0, 2, tab), "links_table",
@@ -138,13 +138,14 @@ QWidget *TextQueue_Ui::createLinksTab() {
     row->addWidget(add_queue_label);
     row->addWidget(add_queue_comboBox);
     layout->addLayout(row);
-    return tab;
 }
 
-QWidget *TextQueue_Ui::createOptionsTab() {
-    // Scrolled rather than squeezed: the window has no minimum size.
-    auto *scroll = named(new QScrollArea(), "download_options_tab",
+void TextQueue_Ui::createOptionsTab() {
+    // Scrolled rather than squeezed: the window has no minimum size. The page
+    // joins the tabs before its controls are made, as windowSetup::addPage does.
+    auto *scroll = named(new QScrollArea(text_queue_tabWidget), "download_options_tab",
                          QT_TRANSLATE_NOOP("text_ui_tr", "Download options"));
+    text_queue_tabWidget->addTab(scroll, text_ui_tr::tr("Download options"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *tab = named(new QWidget(), "download_options");
@@ -231,8 +232,6 @@ QWidget *TextQueue_Ui::createOptionsTab() {
     limitRow->addLayout(connectionsColumn);
     layout->addLayout(limitRow);
     layout->addStretch(1);
-
-    return scroll;
 }
 
 void TextQueue_Ui::changeIcon(const QString &icons) {

@@ -72,6 +72,6 @@ public:
     QPushButton *cancel_pushButton;
 
 private:
-    QWidget *createLinksTab();
-    QWidget *createOptionsTab();
+    void createLinksTab(QWidget *tab);
+    void createOptionsTab();
 };
