@@ -318,7 +318,8 @@ private:
 // of each): the start until the filled table is painted, the median batch
 // applied and painted, the first opening of the add-link dialog and the
 // median of the later ones.
-int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString &locale) {
+int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString &locale,
+                bool oneRuleSheet) {
     // What the preferences store, and the direction the first-run step derives.
     Settings::setValue(QStringLiteral("style"), QStringLiteral("Fusion"));
     Settings::setValue(QStringLiteral("color-scheme"), scheme);
@@ -328,6 +329,8 @@ int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString
     Times start;
     Stopwatch watch;
     applyStoredAppearance(app);
+    if (oneRuleSheet)
+        app.setStyleSheet(QStringLiteral("QToolTip { padding: 2px; }"));
     MainWindow window;
     PaintWatch table(window.download_table->viewport());
     window.show();
@@ -378,6 +381,9 @@ int measureLook(MarrowvaleApplication &app, const QString &scheme, const QString
 struct Look {
     QString scheme;
     QString locale;
+    // A sheet of one rule over "System": what any application style sheet
+    // costs in Qt, whatever its rules.
+    bool oneRuleSheet = false;
 };
 
 // The figures of one look over its starts.
@@ -386,13 +392,15 @@ struct LookFigures {
     bool translated = false;
 };
 
-// "System" first: the others are measured against it; the last is the
-// start in Persian against the same scheme in English.
+// "System" first: the others are measured against it; then the start in
+// Persian against the same scheme in English, and the one-rule sheet.
+enum LookIndex { SystemLook, DarkLook, LightLook, PersianLook, OneRuleLook };
 const QList<Look> &looks() {
     static const QList<Look> list = {{QStringLiteral("System"), QStringLiteral("en_US")},
                                      {QStringLiteral("Dark Fusion"), QStringLiteral("en_US")},
                                      {QStringLiteral("Light Fusion"), QStringLiteral("en_US")},
-                                     {QStringLiteral("Dark Fusion"), QStringLiteral("fa_IR")}};
+                                     {QStringLiteral("Dark Fusion"), QStringLiteral("fa_IR")},
+                                     {QStringLiteral("System"), QStringLiteral("en_US"), true}};
     return list;
 }
 
@@ -402,8 +410,11 @@ QVector<LookFigures> measureLooks() {
     for (int round = 0; round < kLookStarts; ++round) {
         for (int step = 0; step < looks().size(); ++step) {
             const int n = (round + step) % looks().size();
-            QProcess *child =
-                startChild({QStringLiteral("look"), looks().at(n).scheme, looks().at(n).locale});
+            QStringList arguments = {QStringLiteral("look"), looks().at(n).scheme,
+                                     looks().at(n).locale};
+            if (looks().at(n).oneRuleSheet)
+                arguments << QStringLiteral("one-rule-sheet");
+            QProcess *child = startChild(arguments);
             child->waitForFinished(120000);
             const QStringList fields = QString::fromUtf8(child->readAllStandardOutput())
                                            .split(QLatin1String("look "))
@@ -449,29 +460,41 @@ void printLooks(const QVector<LookFigures> &figures) {
                 kLookStarts);
     for (int kind = 0; kind < LookFigureCount; ++kind) {
         std::printf("  %s\n", titles[kind]);
-        const double system = median(figures.at(0).times[kind].cpu);
-        for (int n = 0; n < 3; ++n) {
+        const double system = median(figures.at(SystemLook).times[kind].cpu);
+        const double oneRule = median(figures.at(OneRuleLook).times[kind].cpu);
+        for (int n : {SystemLook, OneRuleLook, DarkLook, LightLook}) {
             const double ms = median(figures.at(n).times[kind].cpu);
-            QString note = n == 0 ? QStringLiteral("baseline")
-                                  : QStringLiteral("ratio %1, target <= %2: %3")
-                                        .arg(ms / system, 0, 'f', 2)
-                                        .arg(kRatioTarget)
-                                        .arg(QLatin1String(verdict(ms / system <= kRatioTarget)));
+            QString note;
+            if (n == SystemLook) {
+                note = QStringLiteral("baseline");
+            } else if (n == OneRuleLook) {
+                note = QStringLiteral("ratio %1: the least any style sheet costs")
+                           .arg(ms / system, 0, 'f', 2);
+            } else {
+                note = QStringLiteral("ratio %1, target <= %2: %3; %4 of the one-rule sheet")
+                           .arg(ms / system, 0, 'f', 2)
+                           .arg(kRatioTarget)
+                           .arg(QLatin1String(verdict(ms / system <= kRatioTarget)))
+                           .arg(ms / oneRule, 0, 'f', 2);
+            }
             if (kind == Batch)
                 note += QStringLiteral("; target <= %1 ms: %2")
                             .arg(kBatchTargetMs)
                             .arg(QLatin1String(verdict(ms <= kBatchTargetMs)));
-            std::printf("    %-14s %8.2f ms (%8.2f) %s\n", qPrintable(looks().at(n).scheme), ms,
+            const QString name =
+                n == OneRuleLook ? QStringLiteral("one-rule sheet") : looks().at(n).scheme;
+            std::printf("    %-14s %8.2f ms (%8.2f) %s\n", qPrintable(name), ms,
                         median(figures.at(n).times[kind].wall), qPrintable(note));
         }
     }
-    const Times &english = figures.at(1).times[Start];
-    const Times &persian = figures.at(3).times[Start];
+    const Times &english = figures.at(DarkLook).times[Start];
+    const Times &persian = figures.at(PersianLook).times[Start];
     const double more = median(persian.cpu) - median(english.cpu);
     std::printf("start in fa_IR against en_US, Dark Fusion, median of %d starts (%s)\n",
                 kLookStarts,
-                figures.at(3).translated ? "translation loaded"
-                                         : "no translation loaded: the right-to-left layout alone");
+                figures.at(PersianLook).translated
+                    ? "translation loaded"
+                    : "no translation loaded: the right-to-left layout alone");
     std::printf("    en_US          %8.2f ms (%8.2f) baseline\n", median(english.cpu),
                 median(english.wall));
     std::printf("    fa_IR          %8.2f ms (%8.2f) %+.2f ms, target <= +%.0f: %s\n",
@@ -498,7 +521,8 @@ int main(int argc, char *argv[]) {
     }
     if (arguments.value(0) == QLatin1String("look")) {
         MarrowvaleApplication app(argc, argv);
-        return measureLook(app, arguments.value(1), arguments.value(2));
+        return measureLook(app, arguments.value(1), arguments.value(2),
+                           arguments.value(3) == QLatin1String("one-rule-sheet"));
     }
 
     // The measured process holds the window alone: the fixture and the test
