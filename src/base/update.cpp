@@ -3,6 +3,7 @@
 
 #include "buildconfig.h"
 #include "literal_reader.h"
+#include "useful_tools.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -39,17 +40,6 @@ std::optional<QVariantMap> recordOf(const QByteArray &body) {
     if (!literal.ok || literal.value.userType() != QMetaType::QVariantMap)
         return std::nullopt;
     return literal.value.toMap();
-}
-
-bool isNumber(const QVariant &value) {
-    switch (value.userType()) {
-    case QMetaType::Double:
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool isHttpsAddress(const QString &text) {
