@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 QString link(const char *address, const QString &text) {
@@ -37,6 +39,14 @@ QLabel *linkLabel(QLabel *label) {
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     return centred(label);
+}
+
+// Labels stacked in the middle of a column.
+void stackInMiddle(QVBoxLayout *column, std::initializer_list<QLabel *> labels) {
+    column->addStretch(1);
+    for (QLabel *label : labels)
+        column->addWidget(label);
+    column->addStretch(1);
 }
 
 QTextEdit *readOnlyText(QTextEdit *edit) {
@@ -101,10 +111,8 @@ AboutWindow_Ui::AboutWindow_Ui(QSettings *setting)
         named(new QLabel(link(MARROWVALE_CHAT_URL, channel), aboutPage), "channel_label"));
     social_label = linkLabel(
         named(new QLabel(link(MARROWVALE_SOCIAL_URL, social), aboutPage), "social_label"));
-    aboutColumn->addStretch(1);
-    for (QLabel *label : {title_label, version_label, site_label, channel_label, social_label})
-        aboutColumn->addWidget(label);
-    aboutColumn->addStretch(1);
+    stackInMiddle(aboutColumn,
+                  {title_label, version_label, site_label, channel_label, social_label});
 
     QWidget *developersPage =
         windowSetup::addPage(about_tabWidget, "developers_tab",
@@ -126,10 +134,8 @@ AboutWindow_Ui::AboutWindow_Ui(QSettings *setting)
         named(new QLabel(link(MARROWVALE_CONTRIBUTORS_URL, QStringLiteral("our contributors")),
                          developersPage),
               "contributors_label"));
-    developersColumn->addStretch(1);
-    for (QLabel *label : {developers_label, name_label, special_thanks_label, contributors_label})
-        developersColumn->addWidget(label);
-    developersColumn->addStretch(1);
+    stackInMiddle(developersColumn,
+                  {developers_label, name_label, special_thanks_label, contributors_label});
 
     QWidget *translatorsPage =
         windowSetup::addPage(about_tabWidget, "translators_tab",
@@ -154,7 +160,8 @@ AboutWindow_Ui::AboutWindow_Ui(QSettings *setting)
     layout->addLayout(buttons);
 
     windowSetup::nameControls(
-        "about_ui_tr", {{translators_textEdit, QT_TRANSLATE_NOOP("about_ui_tr", "Translators")},
+        "about_ui_tr", {{about_tabWidget, QT_TRANSLATE_NOOP("about_ui_tr", "About Marrowvale")},
+                        {translators_textEdit, QT_TRANSLATE_NOOP("about_ui_tr", "Translators")},
                         {license_textEdit, QT_TRANSLATE_NOOP("about_ui_tr", "License")}});
 
     changeIcon(Settings::text(QStringLiteral("icons")));
