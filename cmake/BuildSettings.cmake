@@ -5,6 +5,11 @@ set(MARROWVALE_SOCKS_HELP_URL "https://marrowvale.org/help/socks-to-http-proxy"
     CACHE STRING "Help page about turning a SOCKS proxy into an HTTP proxy")
 set(MARROWVALE_UPDATE_ENDPOINT "https://marrowvale.org/version" CACHE STRING "Update-check endpoint")
 set(MARROWVALE_RELEASE_PAGE "https://marrowvale.org/releases" CACHE STRING "Release page")
+set(MARROWVALE_HOME_PAGE "https://marrowvale.org" CACHE STRING "Project's web page (about window)")
+set(MARROWVALE_CHAT_URL "https://marrowvale.org/chat" CACHE STRING "Project's messaging channel (about window)")
+set(MARROWVALE_SOCIAL_URL "https://marrowvale.org/social" CACHE STRING "Project's social-media account (about window)")
+set(MARROWVALE_CONTRIBUTORS_URL "https://marrowvale.org/contributors"
+    CACHE STRING "Contributors page of the project's code hosting (about window)")
 set(MARROWVALE_EXTENSION_ID "mkcjhdfbgapnolieakbnhmpeofdgclbj"
     CACHE STRING "Identifier of the Chromium-family browser extension (32 letters a to p)")
 set(MARROWVALE_WEBSITE_DOMAIN "marrowvale.org" CACHE STRING "Domain of the project's web site")

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>حول Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>مدير التنزيلات Marrowvale</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>الصفحة الرئيسية لـ Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>غرفة دردشة Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale على وسائل التواصل الاجتماعي</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>المطورون</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>المطورون:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>شكر خاص إلى:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>المترجمون</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>الترخيص</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Please try again.</source>
     <message>
         <source>Number of connections</source>
         <translation>عدد الاتصالات</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>التحقق من وجود تحديث جديد</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>يتوفر إصدار أحدث من Marrowvale</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>أحدث إصدار مثبت :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>أنت تستخدم إصدارًا تجريبيًا</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>حدث خطأ أثناء التحقق من وجود تحديثات.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>التحقق من وجود إصدار أحدث</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>الأحدث هو الأفضل، ننصحك بتحديث Marrowvale</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>هذا هو مدير التنزيلات Marrowvale الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>صفحة الإصدارات</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>جارٍ التحقق...</translation>
     </message>
 </context>
 <context>

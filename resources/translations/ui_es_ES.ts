@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>Acerca de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Marrowvale Gestor de Descargas</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Página web de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Sala de chat de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale en las redes sociales</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Desarrolladores</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>Desarrolladores:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>Agradecimientos especiales a:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Traductores</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Inténtelo de nuevo.</translation>
     <message>
         <source>Number of connections</source>
         <translation>Número de conexiones</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>Buscar una nueva actualización</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>Hay una versión más reciente de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>Tiene instalada la última versión :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>Está usando una versión beta</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>Se produjo un error al buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>Buscando una versión más reciente</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>Lo más nuevo es lo mejor, le recomendamos actualizar Marrowvale</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>Este es Marrowvale Gestor de Descargas, versión %1</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>Página de versiones</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>درباره‌ی Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>مدیر دانلود Marrowvale</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>نسخه‌ی %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>صفحه‌ی اصلی Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>اتاق گفتگوی Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale در شبکه‌های اجتماعی</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>توسعه‌دهندگان</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>توسعه‌دهندگان:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>سپاس ویژه از:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>مترجمان</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>مجوز</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Please try again.</source>
     <message>
         <source>Number of connections</source>
         <translation>تعداد اتصال‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>بررسی به‌روزرسانی جدید</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>نسخه‌ی جدیدتری از Marrowvale منتشر شده است</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>آخرین نسخه نصب است :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>شما از نسخه‌ی آزمایشی استفاده می‌کنید</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>هنگام بررسی به‌روزرسانی‌ها خطایی رخ داد.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>بررسی نسخه‌ی جدیدتر</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>جدیدترین، بهترین است؛ پیشنهاد می‌کنیم Marrowvale را به‌روز کنید</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>این مدیر دانلود Marrowvale نسخه‌ی %1 است</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>صفحه‌ی نسخه‌ها</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>در حال بررسی...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>À propos de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Gestionnaire de téléchargements Marrowvale</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Site web de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Salon de discussion de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale sur les réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Développeurs</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>Développeurs :</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>Remerciements particuliers à :</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Traducteurs</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Veuillez réessayer.</translation>
     <message>
         <source>Number of connections</source>
         <translation>Nombre de connexions</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>Une nouvelle version de Marrowvale est disponible</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>La dernière version est installée :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>Vous utilisez une version bêta</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>Une erreur s&apos;est produite lors de la recherche de mises à jour.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>Recherche d&apos;une nouvelle version</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>Le plus récent est le meilleur, nous vous recommandons de mettre à jour Marrowvale</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>Ceci est le gestionnaire de téléchargements Marrowvale, version %1</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>Page des versions</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Recherche...</translation>
     </message>
 </context>
 <context>

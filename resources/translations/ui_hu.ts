@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>A Marrowvale névjegye</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Marrowvale letöltéskezelő</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>%1 verzió</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>A Marrowvale honlapja</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>A Marrowvale csevegőszobája</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>A Marrowvale a közösségi médiában</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Fejlesztők</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>Fejlesztők:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>Külön köszönet:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Fordítók</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licenc</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Próbálja újra.</translation>
     <message>
         <source>Number of connections</source>
         <translation>Kapcsolatok száma</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>Új frissítés keresése</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>Elérhető a Marrowvale újabb kiadása</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>A legújabb verzió van telepítve :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>Béta verziót használ</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>Hiba történt a frissítések keresése közben.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>Újabb verzió keresése</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>A legújabb a legjobb, javasoljuk a Marrowvale frissítését</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>Ez a Marrowvale letöltéskezelő %1 verziója</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>Kiadások oldala</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Keresés...</translation>
     </message>
 </context>
 <context>

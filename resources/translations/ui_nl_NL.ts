@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>Over Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Marrowvale Downloadbeheer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Website van Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Chatruimte van Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale op sociale media</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Ontwikkelaars</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>Ontwikkelaars:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>Speciale dank aan:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Vertalers</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licentie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Probeer het opnieuw.</translation>
     <message>
         <source>Number of connections</source>
         <translation>Aantal verbindingen</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>Controleren op nieuwe update</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>Er is een nieuwere versie van Marrowvale beschikbaar</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>De nieuwste versie is geïnstalleerd :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>U gebruikt een bètaversie</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>Er is een fout opgetreden bij het controleren op updates.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>Controleren op nieuwere versie</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>Het nieuwste is het beste, we raden u aan Marrowvale bij te werken</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>Dit is Marrowvale Downloadbeheer versie %1</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>Pagina met versies</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Bezig met controleren...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>O programie Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Menedżer pobierania Marrowvale</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Strona domowa Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Czat Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale w mediach społecznościowych</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Programiści</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>Programiści:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>Specjalne podziękowania dla:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Tłumacze</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Spróbuj ponownie.</translation>
     <message>
         <source>Number of connections</source>
         <translation>Liczba połączeń</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>Sprawdź dostępność aktualizacji</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>Dostępna jest nowsza wersja Marrowvale</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>Zainstalowana jest najnowsza wersja :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>Używasz wersji beta</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>Podczas sprawdzania aktualizacji wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>Sprawdzanie nowszej wersji</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>Najnowsze jest najlepsze, zalecamy aktualizację Marrowvale</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>To jest Menedżer pobierania Marrowvale w wersji %1</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>Strona wydań</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Sprawdzanie...</translation>
     </message>
 </context>
 <context>

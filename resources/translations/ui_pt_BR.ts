@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>Sobre o Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Marrowvale Gerenciador de Downloads</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Página do Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Sala de bate-papo do Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale nas redes sociais</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Desenvolvedores</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>Desenvolvedores:</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>Agradecimentos especiais a:</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Tradutores</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licença</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Tente novamente.</translation>
     <message>
         <source>Number of connections</source>
         <translation>Número de conexões</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>Verificar nova atualização</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>Uma versão mais recente do Marrowvale está disponível</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>A versão mais recente está instalada :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>Você está usando uma versão beta</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>Ocorreu um erro ao verificar atualizações.</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>Verificando versão mais recente</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>O mais novo é o melhor, recomendamos atualizar o Marrowvale</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>Este é o Marrowvale Gerenciador de Downloads versão %1</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>Página de versões</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Verificando...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>about_ui_tr</name>
+    <message>
+        <source>About Marrowvale</source>
+        <translation>关于 Marrowvale</translation>
+    </message>
+    <message>
+        <source>Marrowvale Download Manager</source>
+        <translation>Marrowvale 下载管理器</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Marrowvale home page</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale 主页</translation>
+    </message>
+    <message>
+        <source>Marrowvale chat room</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale 聊天室</translation>
+    </message>
+    <message>
+        <source>Marrowvale on social media</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>Marrowvale 社交媒体</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>开发者</translation>
+    </message>
+    <message>
+        <source>Developers:</source>
+        <translation>开发者：</translation>
+    </message>
+    <message>
+        <source>The Marrowvale team</source>
+        <extracomment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</extracomment>
+        <translation>The Marrowvale team</translation>
+    </message>
+    <message>
+        <source>Special thanks to:</source>
+        <translation>特别感谢：</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>译者</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Enter Your Link</source>
@@ -1361,6 +1420,49 @@ Please try again.</source>
     <message>
         <source>Number of connections</source>
         <translation>连接数</translation>
+    </message>
+</context>
+<context>
+    <name>update_src_ui_tr</name>
+    <message>
+        <source>Check for new update</source>
+        <translation>检查新更新</translation>
+    </message>
+    <message>
+        <source>A newer Marrowvale release is available</source>
+        <translation>有更新的 Marrowvale 版本可用</translation>
+    </message>
+    <message>
+        <source>Latest version is installed :)</source>
+        <translation>已安装最新版本 :)</translation>
+    </message>
+    <message>
+        <source>You are using beta version</source>
+        <translation>您正在使用测试版</translation>
+    </message>
+    <message>
+        <source>An error occured while checking for updates.</source>
+        <translation>检查更新时出错。</translation>
+    </message>
+    <message>
+        <source>Checking for newer version</source>
+        <translation>正在检查新版本</translation>
+    </message>
+    <message>
+        <source>The newest is the best , We recommend to update Marrowvale</source>
+        <translation>最新的就是最好的，我们建议您更新 Marrowvale</translation>
+    </message>
+    <message>
+        <source>This is Marrowvale Download Manager version %1</source>
+        <translation>这是 Marrowvale 下载管理器 %1 版</translation>
+    </message>
+    <message>
+        <source>Release page</source>
+        <translation>发布页面</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>正在检查...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "media_extractor.h"
 
 #include "logger.h"
+#include "useful_tools.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,19 +31,6 @@ constexpr int kErrorTextLimit = 600;
 
 QString text(const QVariantMap &record, const char *key) {
     return record.value(QLatin1String(key)).toString();
-}
-
-bool isNumber(const QVariant &value) {
-    switch (static_cast<QMetaType::Type>(value.type())) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Whole seconds, bytes or pixels well inside qint64; a double beyond it has

@@ -441,3 +441,16 @@ QVariantMap muxer(MarrowvaleDB &marrowvaleDb, const QVariantMap &videoFinderDict
         osCommands::remove(output);
     return result;
 }
+
+bool isNumber(const QVariant &value) {
+    switch (static_cast<QMetaType::Type>(value.userType())) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -86,3 +86,7 @@ QString muxerErrorText(const QByteArray &errorOutput);
 /// database.
 QVariantMap muxer(MarrowvaleDB &marrowvaleDb, const QVariantMap &videoFinderDictionary,
                   const std::function<bool()> &stop = {});
+
+/// Whether a value read from JSON or a record literal is a number: not a
+/// truth value, which QVariant would convert too.
+bool isNumber(const QVariant &value);

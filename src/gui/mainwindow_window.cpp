@@ -2,7 +2,9 @@
 // The tray, the window's view options, keeping awake, icons and web pages.
 #include "mainwindow.h"
 
+#include "about.h"
 #include "buildconfig.h"
+#include "checkupdate.h"
 #include "logger.h"
 #include "oscommands.h"
 #include "settings.h"
@@ -104,6 +106,18 @@ void MainWindow::changeIcon(const QString &icons) {
 
 void MainWindow::reportIssue() {
     osCommands::xdgOpen(QStringLiteral(MARROWVALE_ISSUE_URL));
+}
+
+void MainWindow::openAbout() {
+    auto *window = new AboutWindow(marrowvale_setting);
+    about_window_list.append(window);
+    window->show();
+}
+
+void MainWindow::newUpdate() {
+    auto *window = new checkupdate(marrowvale_setting);
+    checkupdatewindow_list.append(window);
+    window->show();
 }
 
 void MainWindow::marrowvaleHelp() {

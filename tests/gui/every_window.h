@@ -77,6 +77,10 @@ protected:
         main->progressBarOpen(kSingle);
         main->progressBarOpen(kVideo);
         main->pluginQueue({{{QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))}}});
+        // Without a parent, these outlive the main window unless closed here.
+        main->openAbout();
+        main->newUpdate();
+        m_opened << main->about_window_list.last() << main->checkupdatewindow_list.last();
         shown(new TextQueue(main, linkFile(), ignore, main->marrowvale_setting));
         shown(new PropertiesWindow(main, ignore, kSingle, main->marrowvale_setting));
         shown(new AfterDownloadWindow(
@@ -110,12 +114,18 @@ protected:
     }
 
     static QStringList everyKind() {
-        return {
-            QStringLiteral("AddLinkWindow"),           QStringLiteral("AfterDownloadWindow"),
-            QStringLiteral("BrowserPluginQueue"),      QStringLiteral("MainWindow"),
-            QStringLiteral("ProgressWindow"),          QStringLiteral("PropertiesWindow"),
-            QStringLiteral("PropertiesWindow (pair)"), QStringLiteral("TextQueue"),
-            QStringLiteral("VideoFinderAddLink"),      QStringLiteral("VideoFinderProgressWindow"),
-            QStringLiteral("Windows_Notification")};
+        return {QStringLiteral("AboutWindow"),
+                QStringLiteral("AddLinkWindow"),
+                QStringLiteral("AfterDownloadWindow"),
+                QStringLiteral("BrowserPluginQueue"),
+                QStringLiteral("MainWindow"),
+                QStringLiteral("ProgressWindow"),
+                QStringLiteral("PropertiesWindow"),
+                QStringLiteral("PropertiesWindow (pair)"),
+                QStringLiteral("TextQueue"),
+                QStringLiteral("VideoFinderAddLink"),
+                QStringLiteral("VideoFinderProgressWindow"),
+                QStringLiteral("Windows_Notification"),
+                QStringLiteral("checkupdate")};
     }
 };

@@ -304,6 +304,28 @@ private slots:
                             {QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_ISSUE_URL)}}));
     }
 
+    // Each press of About or of the update action opens another window,
+    // which the main window keeps in the list of its kind.
+    void aboutAndUpdateOpenAnotherWindow() {
+        MainWindow window;
+        const QList<std::pair<QAction *, const QList<QPointer<QWidget>> *>> openers = {
+            {window.aboutAction, &window.about_window_list},
+            {window.updateAction, &window.checkupdatewindow_list}};
+        for (const auto &[action, list] : openers) {
+            action->trigger();
+            action->trigger();
+            QCOMPARE(list->size(), 2);
+            QVERIFY(list->at(0) && list->at(1) && list->at(0) != list->at(1));
+            QVERIFY(list->at(0)->isVisible() && list->at(1)->isVisible());
+            const QString title = list->at(0)->windowTitle();
+            for (const QPointer<QWidget> &opened : *list) {
+                QCOMPARE(opened->windowTitle(), title);
+                opened->close();
+            }
+            QTRY_VERIFY(!list->at(0) && !list->at(1));
+        }
+    }
+
     void trayIcon_data() {
         QTest::addColumn<QString>("trayIcon");
         QTest::addColumn<bool>("startInTray");

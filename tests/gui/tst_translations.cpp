@@ -44,6 +44,7 @@ const QSet<QString> kNotTranslated = {
     QStringLiteral("Best quality"),
     QStringLiteral("No proxy detected!"),
     QStringLiteral("don't show this message again"),
+    QStringLiteral("our contributors"),
 };
 
 // Texts shown untranslated where the windows put them: headers, a status
@@ -191,7 +192,9 @@ private slots:
         QStringList bare;
         for (const auto &[kind, window] : windows) {
             for (const auto &[where, text] : shownTexts(window)) {
-                if (marked.match(text).hasMatch() || kNotTranslated.contains(text) ||
+                static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+                const QString plain = QString(text).remove(tag);
+                if (marked.match(text).hasMatch() || kNotTranslated.contains(plain) ||
                     kShownAsWritten.contains(text) || isData(text, data))
                     continue;
                 bare << kind + QStringLiteral(": ") + where + QStringLiteral(": ") + text;

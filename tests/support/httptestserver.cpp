@@ -42,6 +42,8 @@ QByteArray reasonPhrase(int status) {
         return "Method Not Allowed";
     case 416:
         return "Range Not Satisfiable";
+    case 500:
+        return "Internal Server Error";
     case 503:
         return "Service Unavailable";
     default:
@@ -181,7 +183,8 @@ private:
             sendShort(302, {"Location: " + r.redirectTo});
             return;
         }
-        if (r.status != 200) {
+        // A page of its own is served as a body under that status.
+        if (r.status != 200 && r.body.isEmpty()) {
             sendShort(r.status);
             return;
         }
@@ -192,7 +195,7 @@ private:
         const qint64 total = r.body.isEmpty() ? r.size : r.body.size();
         qint64 first = 0;
         qint64 last = total - 1;
-        int status = 200;
+        int status = r.status;
         QList<QByteArray> headers{"Content-Type: " + r.contentType};
         if (r.acceptRanges)
             headers << "Accept-Ranges: bytes";
@@ -200,7 +203,7 @@ private:
             headers << "Content-Disposition: " + r.contentDisposition;
 
         const QByteArray range = request.headers.value("range");
-        if (r.acceptRanges && range.startsWith("bytes=") && !range.contains(',')) {
+        if (status == 200 && r.acceptRanges && range.startsWith("bytes=") && !range.contains(',')) {
             const QByteArray bounds = range.mid(6);
             const int dash = bounds.indexOf('-');
             const QByteArray from = bounds.left(dash);

@@ -24,7 +24,7 @@ struct HttpResource {
     QByteArray requiredReferer;   ///< must equal the Referer header, else 403
     QByteArray requiredUserAgent; ///< must equal the User-Agent header, else 403
     QByteArray redirectTo;        ///< answers 302 with this Location
-    int status = 200;             ///< 403, 404, 503: answered with a short body
+    int status = 200;             ///< 403, 404, 500, 503: a short body, or body when given
     qint64 bytesPerSecond = 0;    ///< throttled body; 0 is as fast as possible
     qint64 dropAfter = -1;        ///< closes the connection after this many body bytes
     bool acceptRanges = true;     ///< false: Range is ignored and the whole body sent

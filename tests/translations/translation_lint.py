@@ -55,6 +55,7 @@ NOT_TRANSLATED = {
     "Best quality": "the video finder compares its boxes' texts with it",
     "No proxy detected!": "the add-link dialog shows it untranslated",
     "don't show this message again": "the check box of the warnings",
+    "our contributors": "the about window's link to the contributors, shown as written",
     "Select a directory": "the caption of the folder dialog",
     "Select the text file that contains links": "the caption of the file dialog",
 }
