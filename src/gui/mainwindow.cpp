@@ -3,6 +3,8 @@
 
 #include "customized_widgets.h"
 #include "data_base.h"
+#include "download.h"
+#include "log_window.h"
 #include "logger.h"
 #include "probe_queue.h"
 #include "settings.h"
@@ -288,4 +290,9 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}
-void MainWindow::showLog() {}
+
+void MainWindow::showLog() {
+    auto *window = new LogWindow(marrowvale_setting);
+    logwindow_list.append(window);
+    window->show();
+}

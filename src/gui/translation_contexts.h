@@ -26,3 +26,8 @@ struct text_ui_tr {
 struct ytaddlink_src_ui_tr {
     Q_DECLARE_TR_FUNCTIONS(ytaddlink_src_ui_tr)
 };
+
+// The log window's layout and controller.
+struct log_window_ui_tr {
+    Q_DECLARE_TR_FUNCTIONS(log_window_ui_tr)
+};

@@ -76,6 +76,7 @@ protected:
         main->showVideoFinderAddLinkWindow();
         main->progressBarOpen(kSingle);
         main->progressBarOpen(kVideo);
+        main->showLog();
         main->pluginQueue({{{QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))}}});
         shown(new TextQueue(main, linkFile(), ignore, main->marrowvale_setting));
         shown(new PropertiesWindow(main, ignore, kSingle, main->marrowvale_setting));
@@ -110,12 +111,17 @@ protected:
     }
 
     static QStringList everyKind() {
-        return {
-            QStringLiteral("AddLinkWindow"),           QStringLiteral("AfterDownloadWindow"),
-            QStringLiteral("BrowserPluginQueue"),      QStringLiteral("MainWindow"),
-            QStringLiteral("ProgressWindow"),          QStringLiteral("PropertiesWindow"),
-            QStringLiteral("PropertiesWindow (pair)"), QStringLiteral("TextQueue"),
-            QStringLiteral("VideoFinderAddLink"),      QStringLiteral("VideoFinderProgressWindow"),
-            QStringLiteral("Windows_Notification")};
+        return {QStringLiteral("AddLinkWindow"),
+                QStringLiteral("AfterDownloadWindow"),
+                QStringLiteral("BrowserPluginQueue"),
+                QStringLiteral("LogWindow"),
+                QStringLiteral("MainWindow"),
+                QStringLiteral("ProgressWindow"),
+                QStringLiteral("PropertiesWindow"),
+                QStringLiteral("PropertiesWindow (pair)"),
+                QStringLiteral("TextQueue"),
+                QStringLiteral("VideoFinderAddLink"),
+                QStringLiteral("VideoFinderProgressWindow"),
+                QStringLiteral("Windows_Notification")};
     }
 };
