@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -32,6 +33,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -74,6 +76,15 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }) {
+    // A build that fails stops what it started: the workers are children of
+    // this window, and Qt aborts when a running thread is destroyed.
+    struct BuildGuard {
+        MainWindow *window;
+        ~BuildGuard() {
+            if (window)
+                window->abandonBuild();
+        }
+    } buildGuard{this};
     qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
     // The layout has installed the translation and the icon theme.
     const QString theme = Settings::text(QStringLiteral("icons"));
@@ -120,6 +131,11 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
 
     plugins_db = std::make_unique<PluginsDB>();
     marrowvale_db = std::make_unique<MarrowvaleDB>();
+    // Without its database the window has nothing to show or to keep.
+    if (!marrowvale_db->isOpen())
+        throw std::runtime_error(
+            "The main database could not be opened: " +
+            QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")).toStdString());
     temp_db = std::make_unique<TempDB>();
     temp_db->createTables();
     marrowvale_db->setDBTablesToDefaultValue();
@@ -172,11 +188,16 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     toolBar->setIconSize(QSize(iconSize, iconSize));
     toolBar2->setIconSize(QSize(iconSize, iconSize));
     reverse_checkBox->setChecked(false);
+    buildGuard.window = nullptr;
 }
 
 MainWindow::~MainWindow() {
     // Closing normally ends the threads first; this also covers a window
     // destroyed without closeAction.
+    endWorkers();
+}
+
+void MainWindow::endWorkers() {
     beginClosing();
     QList<QPointer<QThread>> threads;
     {
@@ -187,6 +208,11 @@ MainWindow::~MainWindow() {
         if (thread)
             thread->wait();
     }
+}
+
+void MainWindow::abandonBuild() {
+    endWorkers();
+    killAria();
 }
 
 void MainWindow::registerThread(QThread *thread) {
