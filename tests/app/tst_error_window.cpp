@@ -20,7 +20,6 @@
 #include "buildconfig.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -52,18 +51,9 @@ void blockDatabase() {
     QVERIFY(QDir().mkpath(databasePath()));
 }
 
-// The engines started with --stop-with-process of this process that still run.
+// The engines this process started that still run.
 QStringList ownEngines() {
-    QStringList running;
-    const QByteArray mark =
-        "--stop-with-process=" + QByteArray::number(QCoreApplication::applicationPid());
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        QFile cmdline(processes.next() + QStringLiteral("/cmdline"));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(mark))
-            running.append(processes.fileInfo().fileName());
-    }
-    return running;
+    return TestHome::enginesOf(QCoreApplication::applicationPid());
 }
 
 } // namespace
