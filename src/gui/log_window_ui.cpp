@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 LogWindow_Ui::LogWindow_Ui(QSettings *setting, QWidget *parent)
@@ -16,7 +17,6 @@ LogWindow_Ui::LogWindow_Ui(QSettings *setting, QWidget *parent)
     , marrowvale_setting(setting) {
     windowSetup::prepareWindow(this, translator);
     using windowSetup::named;
-    setMinimumSize(620, 300);
     setWindowTitle(log_window_ui_tr::tr("Marrowvale Log"));
 
     auto *layout = new QVBoxLayout(this);
@@ -54,11 +54,20 @@ LogWindow_Ui::LogWindow_Ui(QSettings *setting, QWidget *parent)
                                 copy_log_pushButton, close_pushButton})
         buttons->addWidget(button);
     layout->addLayout(buttons);
+    setMinimumSize(620, 300);
 
     windowSetup::nameControls("log_window_ui_tr",
                               {{text_edit, QT_TRANSLATE_NOOP("log_window_ui_tr", "Log messages")}});
 
     changeIcon(Settings::text(QStringLiteral("icons")));
+}
+
+void LogWindow_Ui::showEvent(QShowEvent *event) {
+    // Wide enough for the buttons' texts in every language, as the style
+    // and font of the moment draw them.
+    layout()->invalidate();
+    setMinimumWidth(qMax(620, layout()->minimumSize().width()));
+    QWidget::showEvent(event);
 }
 
 void LogWindow_Ui::changeIcon(const QString &icons) {

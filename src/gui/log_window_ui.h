@@ -31,4 +31,7 @@ public:
     QPushButton *report_pushButton;
     QPushButton *copy_log_pushButton;
     QPushButton *close_pushButton;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

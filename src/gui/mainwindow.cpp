@@ -318,7 +318,7 @@ void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}
 
 void MainWindow::showLog() {
-    auto *window = new LogWindow(marrowvale_setting);
+    auto *window = new LogWindow(marrowvale_setting, this);
     logwindow_list.append(window);
     window->show();
 }

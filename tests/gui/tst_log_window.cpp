@@ -195,15 +195,17 @@ private slots:
     void reopensWhereItWasClosedAtItsOpeningHeight() {
         writeLog("one\n");
         LogWindow *window = open();
-        QCOMPARE(window->size(), QSize(720, 300));
-        QCOMPARE(window->minimumSize(), QSize(620, 300));
-        window->resize(840, 520);
+        QCOMPARE(window->size(), QSize(qMax(720, window->minimumWidth()), 300));
+        QVERIFY(window->minimumWidth() >= 620);
+        QCOMPARE(window->minimumHeight(), 300);
+        const int width = window->minimumWidth() + 120;
+        window->resize(width, 520);
         window->move(140, 160);
         window->close();
-        QCOMPARE(m_store.value(QStringLiteral("LogWindow/size")).toSize(), QSize(840, 300));
+        QCOMPARE(m_store.value(QStringLiteral("LogWindow/size")).toSize(), QSize(width, 300));
         QCOMPARE(m_store.value(QStringLiteral("LogWindow/position")).toPoint(), QPoint(140, 160));
         window = open();
-        QCOMPARE(window->size(), QSize(840, 300));
+        QCOMPARE(window->size(), QSize(width, 300));
         QCOMPARE(window->pos(), QPoint(140, 160));
     }
 
