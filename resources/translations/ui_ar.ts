@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>ملف السجل:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>سجل Marrowvale</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>الأسطر الأقدم غير معروضة.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>عرض الأسطر الأقدم</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>مسح السجل</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>تحديث السجل</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>الإبلاغ عن مشكلة</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>نسخ المحدد</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>رسائل السجل</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

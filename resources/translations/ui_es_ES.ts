@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>Archivo de registro:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Registro de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>Las líneas más antiguas no se muestran.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>Mostrar líneas más antiguas</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>Borrar el registro</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>Actualizar el registro</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>Copiar la selección</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>Mensajes del registro</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

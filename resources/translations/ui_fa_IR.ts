@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>پرونده گزارش:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>گزارش Marrowvale</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>خطوط قدیمی‌تر نشان داده نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>نمایش خطوط قدیمی‌تر</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>پاک کردن گزارش</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>تازه کردن گزارش</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>گزارش مشکل</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>رونوشت انتخاب‌شده</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>پیام‌های گزارش</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

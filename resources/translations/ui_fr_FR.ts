@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>Fichier journal :</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Journal de Marrowvale</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>Les lignes plus anciennes ne sont pas affichées.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>Afficher les lignes plus anciennes</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>Actualiser le journal</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>Copier la sélection</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>Messages du journal</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

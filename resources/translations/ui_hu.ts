@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>Naplófájl:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Marrowvale napló</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>A régebbi sorok nem látszanak.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>Régebbi sorok megjelenítése</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>Napló törlése</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>Napló frissítése</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Hiba bejelentése</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>Kijelölés másolása</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>bezárás</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>Naplóüzenetek</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>Logbestand:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Marrowvale-logboek</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>Oudere regels worden niet getoond.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>Oudere regels tonen</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>Log wissen</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>Log vernieuwen</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Probleem melden</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>Selectie kopiëren</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>sluiten</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>Logberichten</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

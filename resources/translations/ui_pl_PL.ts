@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>Plik dziennika:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Dziennik Marrowvale</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>Starsze wiersze nie są wyświetlane.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>Pokaż starsze wiersze</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>Wyczyść dziennik</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>Odśwież dziennik</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>Kopiuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>zamknij</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>Komunikaty dziennika</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

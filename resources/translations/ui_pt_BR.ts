@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>Arquivo de log:</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Log do Marrowvale</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>As linhas mais antigas não são exibidas.</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>Mostrar linhas mais antigas</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>Limpar o log</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>Atualizar o log</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Relatar problema</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>Copiar seleção</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fechar</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>Mensagens do log</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

@@ -290,6 +290,49 @@
     </message>
 </context>
 <context>
+    <name>log_window_ui_tr</name>
+    <message>
+        <source>Log File:</source>
+        <translation>日志文件：</translation>
+    </message>
+    <message>
+        <source>Marrowvale Log</source>
+        <translation>Marrowvale 日志</translation>
+    </message>
+    <message>
+        <source>Older lines are not shown.</source>
+        <translation>较早的行未显示。</translation>
+    </message>
+    <message>
+        <source>Show older lines</source>
+        <translation>显示较早的行</translation>
+    </message>
+    <message>
+        <source>Clear log messages</source>
+        <translation>清除日志</translation>
+    </message>
+    <message>
+        <source>Refresh log messages</source>
+        <translation>刷新日志</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>报告问题</translation>
+    </message>
+    <message>
+        <source>Copy selected to clipboard</source>
+        <translation>复制所选内容</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Log messages</source>
+        <translation>日志消息</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Size: </source>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marrowvale_application.h"
 
+#include "download.h"
+#include "error_window.h"
 #include "logger.h"
 #include "mainwindow.h"
 #include "palettes.h"
@@ -94,17 +96,39 @@ int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
 
     applyStoredAppearance(app);
 
-    // A failure while the window is built is logged; the event loop still runs.
-    std::unique_ptr<MainWindow> window;
+    const std::unique_ptr<QWidget> window = openFirstWindow(
+        [&app, startInTray] {
+            return std::make_unique<MainWindow>(startInTray, app.setting.get());
+        },
+        startInTray);
+    return QApplication::exec();
+}
+
+std::unique_ptr<QWidget> openFirstWindow(const std::function<std::unique_ptr<MainWindow>()> &build,
+                                         bool startInTray) {
+    QString failure;
     try {
-        window = std::make_unique<MainWindow>(startInTray, app.setting.get());
+        std::unique_ptr<MainWindow> window = build();
         if (startInTray)
             window->putWindowAway();
         else
             window->show();
-        closeOnTerminationSignals(window.get(), [&window] { window->closeAction(); });
-    } catch (const std::exception &failure) {
-        sendToLog(QString::fromLocal8Bit(failure.what()), QStringLiteral("ERROR"));
+        MainWindow *shown = window.get();
+        closeOnTerminationSignals(shown, [shown] { shown->closeAction(); });
+        return window;
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Something that is not an exception was thrown.");
     }
-    return QApplication::exec();
+    // A window built and then given up has ended its workers; its engine
+    // would live as long as this process.
+    killAria();
+    sendToLog(QStringLiteral("The main window could not be built:\n") + failure,
+              QStringLiteral("ERROR"));
+    auto errorWindow = std::make_unique<ErrorWindow>(failure);
+    ErrorWindow *shown = errorWindow.get();
+    closeOnTerminationSignals(shown, [shown] { shown->close(); });
+    shown->show();
+    return errorWindow;
 }

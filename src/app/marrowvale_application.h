@@ -5,7 +5,10 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class MainWindow;
 
 /// The application object: it applies and records the appearance choices and
 /// holds the settings object that the windows share.
@@ -36,3 +39,10 @@ void applyStoredAppearance(MarrowvaleApplication &app);
 /// Builds the application and the main window (hidden when startInTray) and
 /// runs the event loop; answers the loop's exit code.
 int runMarrowvaleApplication(int &argc, char **argv, bool startInTray);
+
+/// Builds the main window with build and shows it (put away when
+/// startInTray). When building or showing it fails, the failure is logged
+/// and an ErrorWindow shows it instead; closing that window ends the event
+/// loop with exit code 1. Answers the window shown.
+std::unique_ptr<QWidget> openFirstWindow(const std::function<std::unique_ptr<MainWindow>()> &build,
+                                         bool startInTray);

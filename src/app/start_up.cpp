@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up.h"
 
-#include "data_base.h"
 #include "hand_off.h"
 #include "initialization.h"
 #include "instance_lock.h"
@@ -184,12 +183,7 @@ int marrowvaleMain(int &argc, char **argv) {
 
     // Maintenance runs whether or not this process holds the lock.
     if (options.clear) {
-        // The tables may not exist yet when no instance ever initialized them.
-        MarrowvaleDB dataBase;
-        const bool cleared = dataBase.createTables() && dataBase.resetDataBase();
-        dataBase.closeConnections();
-        clearSettings();
-        if (!cleared) {
+        if (!resetMarrowvale().isEmpty()) {
             print(stderr, QStringLiteral("Marrowvale could not clear the download list.\n"));
             return 1;
         }

@@ -165,3 +165,25 @@ void initialization(const QStringList &offeredStyles) {
     const std::unique_ptr<QSettings> store = Settings::openStore();
     Settings::sync(*store);
 }
+
+QString resetMarrowvale() {
+    QStringList failures;
+    {
+        MarrowvaleDB db;
+        // The tables may not exist yet when no start ever made them.
+        DbResult result = db.isOpen()
+                              ? db.createTables()
+                              : DbResult{false, false, QStringLiteral("it cannot be opened")};
+        if (result)
+            result = db.resetDataBase();
+        if (!result)
+            failures << QStringLiteral("the download list could not be emptied (") + result.error +
+                            QLatin1Char(')');
+        db.closeConnections();
+    }
+    const std::unique_ptr<QSettings> store = Settings::openStore();
+    store->clear();
+    if (!Settings::sync(*store))
+        failures << QStringLiteral("the settings could not be written");
+    return failures.join(QStringLiteral("; "));
+}

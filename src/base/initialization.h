@@ -14,6 +14,10 @@
 /// offeredStyles are the styles of the Qt in use (QStyleFactory::keys()).
 void initialization(const QStringList &offeredStyles);
 
+/// Empties the download list (the main database's tables, made first when
+/// missing) and clears every setting. Empty when both worked, else what failed.
+QString resetMarrowvale();
+
 /// Appends the start header to the log file, first cutting a log of 300 lines
 /// or more down to its last 200 lines.
 void writeLogHeader(const QDateTime &now = QDateTime::currentDateTime());

@@ -36,6 +36,14 @@ void startLogger() {
         file.open(QIODevice::WriteOnly | QIODevice::Append);
 }
 
+bool clearLog() {
+    QMutexLocker locker(&logMutex());
+    // Truncating keeps the file: writers append to it by name, with
+    // O_APPEND, so none keeps writing past the new end.
+    QFile file(logFilePath());
+    return !file.exists() || file.resize(0);
+}
+
 void sendToLog(const QString &text, const QString &type) {
     const QString record =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss,zzz")) +

@@ -3,6 +3,8 @@
 
 #include "customized_widgets.h"
 #include "data_base.h"
+#include "download.h"
+#include "log_window.h"
 #include "logger.h"
 #include "probe_queue.h"
 #include "settings.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -30,6 +33,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -72,6 +76,15 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }) {
+    // A build that fails stops what it started: the workers are children of
+    // this window, and Qt aborts when a running thread is destroyed.
+    struct BuildGuard {
+        MainWindow *window;
+        ~BuildGuard() {
+            if (window)
+                window->abandonBuild();
+        }
+    } buildGuard{this};
     qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
     // The layout has installed the translation and the icon theme.
     const QString theme = Settings::text(QStringLiteral("icons"));
@@ -118,6 +131,11 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
 
     plugins_db = std::make_unique<PluginsDB>();
     marrowvale_db = std::make_unique<MarrowvaleDB>();
+    // Without its database the window has nothing to show or to keep.
+    if (!marrowvale_db->isOpen())
+        throw std::runtime_error(
+            "The main database could not be opened: " +
+            QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")).toStdString());
     temp_db = std::make_unique<TempDB>();
     temp_db->createTables();
     marrowvale_db->setDBTablesToDefaultValue();
@@ -170,11 +188,16 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     toolBar->setIconSize(QSize(iconSize, iconSize));
     toolBar2->setIconSize(QSize(iconSize, iconSize));
     reverse_checkBox->setChecked(false);
+    buildGuard.window = nullptr;
 }
 
 MainWindow::~MainWindow() {
     // Closing normally ends the threads first; this also covers a window
     // destroyed without closeAction.
+    endWorkers();
+}
+
+void MainWindow::endWorkers() {
     beginClosing();
     QList<QPointer<QThread>> threads;
     {
@@ -185,6 +208,11 @@ MainWindow::~MainWindow() {
         if (thread)
             thread->wait();
     }
+}
+
+void MainWindow::abandonBuild() {
+    endWorkers();
+    killAria();
 }
 
 void MainWindow::registerThread(QThread *thread) {
@@ -286,4 +314,8 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 
 // The handlers below are filled in as their features land.
 void MainWindow::openPreferences() {}
-void MainWindow::showLog() {}
+void MainWindow::showLog() {
+    auto *window = new LogWindow(marrowvale_setting, this);
+    logwindow_list.append(window);
+    window->show();
+}

@@ -372,6 +372,11 @@ public:
     /// Asks every worker to end (shutdown_notification 1) and wakes those
     /// that sleep.
     void beginClosing();
+    /// Closing begun, waits for every registered worker to end.
+    void endWorkers();
+    /// What a build that fails part-way runs: its workers and the engine it
+    /// started end before the window's children are destroyed.
+    void abandonBuild();
     /// Sleeps up to ms; false as soon as closing has begun.
     bool sleepUnlessClosing(int ms) override;
     /// The monitoring loop's mark after each batch sent.

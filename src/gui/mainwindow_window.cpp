@@ -5,6 +5,7 @@
 #include "about.h"
 #include "buildconfig.h"
 #include "checkupdate.h"
+#include "log_window.h"
 #include "logger.h"
 #include "oscommands.h"
 #include "settings.h"
@@ -99,6 +100,10 @@ void MainWindow::showSidePanel() {
 void MainWindow::changeIcon(const QString &icons) {
     this->icons = QStringLiteral(":/") + icons + QLatin1Char('/');
     applyIconTheme(icons);
+    for (const QPointer<QWidget> &window : std::as_const(logwindow_list)) {
+        if (auto *logWindow = qobject_cast<LogWindow *>(window))
+            logWindow->changeIcon(icons);
+    }
     offerWindowToggle(isVisible() && !isMinimized());
     // The row commands take their single or multiple icons.
     selectDownloads();

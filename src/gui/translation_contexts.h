@@ -31,3 +31,8 @@ struct ytaddlink_src_ui_tr {
 struct setting_src_ui_tr {
     Q_DECLARE_TR_FUNCTIONS(setting_src_ui_tr)
 };
+
+// The log window's layout and controller.
+struct log_window_ui_tr {
+    Q_DECLARE_TR_FUNCTIONS(log_window_ui_tr)
+};

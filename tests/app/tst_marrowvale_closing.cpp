@@ -52,19 +52,6 @@ QString downloadFolder() {
     return QDir::homePath() + QStringLiteral("/Downloads/Marrowvale");
 }
 
-// The engines that the program with this process id started and that still run.
-QStringList enginesOf(qint64 pid) {
-    QStringList running;
-    const QByteArray mark = "--stop-with-process=" + QByteArray::number(pid);
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        QFile cmdline(processes.next() + QStringLiteral("/cmdline"));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(mark))
-            running.append(processes.fileInfo().fileName());
-    }
-    return running;
-}
-
 // Where a finished file lands: the download folder or a type folder in it.
 QString finishedFile(const QString &name) {
     QDirIterator files(downloadFolder(), {name}, QDir::Files, QDirIterator::Subdirectories);
@@ -224,12 +211,12 @@ private slots:
         QVERIFY(m_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
                                     QStringLiteral("150"), QStringLiteral("6:45")}));
         const qint64 pid = m_program->processId();
-        QVERIFY(!enginesOf(pid).isEmpty());
+        QVERIFY(!TestHome::enginesOf(pid).isEmpty());
 
         QVERIFY(keys({QStringLiteral("ctrl+q")}));
         QCOMPARE(programEnd(kClosingBoundMs), 0);
         QVERIFY(logText().contains(QStringLiteral("INFO - Marrowvale closed!")));
-        QTRY_VERIFY_WITH_TIMEOUT(enginesOf(pid).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(TestHome::enginesOf(pid).isEmpty(), 10000);
         for (const QString &name : kFiles) {
             QVERIFY2(QFileInfo::exists(QDir(tempFolder()).filePath(name)), qPrintable(name));
             QVERIFY2(

@@ -76,6 +76,7 @@ protected:
         main->showVideoFinderAddLinkWindow();
         main->progressBarOpen(kSingle);
         main->progressBarOpen(kVideo);
+        main->showLog();
         main->pluginQueue({{{QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))}}});
         // Without a parent, these outlive the main window unless closed here.
         main->openAbout();
@@ -118,6 +119,7 @@ protected:
                 QStringLiteral("AddLinkWindow"),
                 QStringLiteral("AfterDownloadWindow"),
                 QStringLiteral("BrowserPluginQueue"),
+                QStringLiteral("LogWindow"),
                 QStringLiteral("MainWindow"),
                 QStringLiteral("ProgressWindow"),
                 QStringLiteral("PropertiesWindow"),

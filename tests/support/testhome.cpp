@@ -95,6 +95,18 @@ qint64 TestHome::lockHolder(const QString &path) {
     return asked && query.l_type != F_UNLCK ? query.l_pid : 0;
 }
 
+QStringList TestHome::enginesOf(qint64 pid) {
+    QStringList running;
+    const QByteArray mark = "--stop-with-process=" + QByteArray::number(pid);
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        QFile cmdline(processes.next() + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(mark))
+            running.append(processes.fileInfo().fileName());
+    }
+    return running;
+}
+
 QByteArray TestHome::procFile(qint64 pid, const char *name) {
     return readFile(QStringLiteral("/proc/%1/").arg(pid) + QLatin1String(name));
 }

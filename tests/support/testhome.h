@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -39,6 +40,8 @@ public:
     static qint64 lockHolder(const QString &path);
     /// /proc/<pid>/<name> (cmdline, environ, stat, ...).
     static QByteArray procFile(qint64 pid, const char *name);
+    /// The engines started with --stop-with-process=pid that still run, by process id.
+    static QStringList enginesOf(qint64 pid);
     /// Processes whose parent is this test process, zombies included.
     static QList<qint64> childProcesses();
 
