@@ -285,7 +285,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::openPreferences() {}
 void MainWindow::openAbout() {}
 void MainWindow::newUpdate() {}
 void MainWindow::showLog() {}

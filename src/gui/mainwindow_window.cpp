@@ -5,6 +5,7 @@
 #include "buildconfig.h"
 #include "logger.h"
 #include "oscommands.h"
+#include "setting.h"
 #include "settings.h"
 #include "translation_contexts.h"
 #include "window_setup.h"
@@ -100,6 +101,15 @@ void MainWindow::changeIcon(const QString &icons) {
     offerWindowToggle(isVisible() && !isMinimized());
     // The row commands take their single or multiple icons.
     selectDownloads();
+}
+
+void MainWindow::openPreferences() {
+    // A second window's "OK" would write back what the first one changed.
+    if (!preferenceswindow)
+        preferenceswindow = new PreferencesWindow(this, marrowvale_setting);
+    preferenceswindow->show();
+    preferenceswindow->raise();
+    preferenceswindow->activateWindow();
 }
 
 void MainWindow::reportIssue() {
