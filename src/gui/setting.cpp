@@ -89,17 +89,20 @@ QString columnKey(int column) {
     return QStringLiteral("column") + QString::number(column);
 }
 
-// Every key of the "settings" group with its value as text; a list (the
-// queue wait) as its items joined, so that two equal lists compare equal.
+// Every key of the "settings" group with the value the program reads, as
+// text: a missing key reads as its default. A list (the queue wait) is
+// its items joined, so that equal lists compare equal.
 QMap<QString, QString> snapshot(QSettings &store) {
+    const auto asText = [](const QVariant &value) {
+        const bool list = value.type() == QVariant::List || value.type() == QVariant::StringList;
+        return list ? value.toStringList().join(QLatin1Char(',')) : value.toString();
+    };
     QMap<QString, QString> values;
+    for (const auto &[key, value] : Settings::defaults())
+        values.insert(key, asText(value));
     store.beginGroup(QStringLiteral("settings"));
-    for (const QString &key : store.allKeys()) {
-        const QVariant value = store.value(key);
-        values.insert(key, value.canConvert<QStringList>() && value.type() != QVariant::String
-                               ? value.toStringList().join(QLatin1Char(','))
-                               : value.toString());
-    }
+    for (const QString &key : store.allKeys())
+        values.insert(key, asText(store.value(key)));
     store.endGroup();
     return values;
 }
