@@ -4,6 +4,7 @@
 #include "after_download.h"
 #include "browser_plugin_queue.h"
 #include "properties.h"
+#include "setting.h"
 #include "text_queue.h"
 #include "window_fixture.h"
 #include "windows_notification.h"
@@ -77,6 +78,10 @@ protected:
         main->progressBarOpen(kSingle);
         main->progressBarOpen(kVideo);
         main->pluginQueue({{{QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))}}});
+        main->openPreferences();
+        auto *preferences = qobject_cast<PreferencesWindow *>(main->preferenceswindow.data());
+        preferences->shortcut_table->selectRow(0);
+        preferences->showCaptureKeyboardWindow();
         shown(new TextQueue(main, linkFile(), ignore, main->marrowvale_setting));
         shown(new PropertiesWindow(main, ignore, kSingle, main->marrowvale_setting));
         shown(new AfterDownloadWindow(
@@ -110,12 +115,18 @@ protected:
     }
 
     static QStringList everyKind() {
-        return {
-            QStringLiteral("AddLinkWindow"),           QStringLiteral("AfterDownloadWindow"),
-            QStringLiteral("BrowserPluginQueue"),      QStringLiteral("MainWindow"),
-            QStringLiteral("ProgressWindow"),          QStringLiteral("PropertiesWindow"),
-            QStringLiteral("PropertiesWindow (pair)"), QStringLiteral("TextQueue"),
-            QStringLiteral("VideoFinderAddLink"),      QStringLiteral("VideoFinderProgressWindow"),
-            QStringLiteral("Windows_Notification")};
+        return {QStringLiteral("AddLinkWindow"),
+                QStringLiteral("AfterDownloadWindow"),
+                QStringLiteral("BrowserPluginQueue"),
+                QStringLiteral("KeyCapturingWindow"),
+                QStringLiteral("MainWindow"),
+                QStringLiteral("PreferencesWindow"),
+                QStringLiteral("ProgressWindow"),
+                QStringLiteral("PropertiesWindow"),
+                QStringLiteral("PropertiesWindow (pair)"),
+                QStringLiteral("TextQueue"),
+                QStringLiteral("VideoFinderAddLink"),
+                QStringLiteral("VideoFinderProgressWindow"),
+                QStringLiteral("Windows_Notification")};
     }
 };
