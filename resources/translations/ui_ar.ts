@@ -1129,10 +1129,6 @@ Please try again.</source>
         <translation>مستوى الصوت : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>اختر مجلدًا</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>فتح مجلد</translation>
     </message>

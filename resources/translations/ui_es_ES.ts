@@ -1129,10 +1129,6 @@ Inténtelo de nuevo.</translation>
         <translation>Volumen : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>Seleccione una carpeta</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>Abrir carpeta</translation>
     </message>

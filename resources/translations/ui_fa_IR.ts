@@ -1129,10 +1129,6 @@ Please try again.</source>
         <translation>بلندی صدا : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>یک پوشه برگزینید</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>باز کردن پوشه</translation>
     </message>

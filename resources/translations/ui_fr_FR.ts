@@ -1129,10 +1129,6 @@ Veuillez réessayer.</translation>
         <translation>Volume : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>Ouvrir un dossier</translation>
     </message>

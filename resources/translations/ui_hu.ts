@@ -1129,10 +1129,6 @@ Próbálja újra.</translation>
         <translation>Hangerő : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>Válasszon mappát</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>Mappa megnyitása</translation>
     </message>

@@ -1129,10 +1129,6 @@ Probeer het opnieuw.</translation>
         <translation>Volume : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>Kies een map</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>Map openen</translation>
     </message>

@@ -1129,10 +1129,6 @@ Spróbuj ponownie.</translation>
         <translation>Głośność : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>Wybierz katalog</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>Otwórz katalog</translation>
     </message>

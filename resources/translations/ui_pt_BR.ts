@@ -1129,10 +1129,6 @@ Tente novamente.</translation>
         <translation>Volume : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>Selecione uma pasta</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>Abrir pasta</translation>
     </message>

@@ -1129,10 +1129,6 @@ Please try again.</source>
         <translation>音量 : </translation>
     </message>
     <message>
-        <source>Select a directory</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
         <source>Open f</source>
         <translation>打开文件夹</translation>
     </message>

@@ -402,8 +402,7 @@ void PreferencesWindow::setDarkLightIcon() {
 
 void PreferencesWindow::changeDownloadFolder() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QCoreApplication::translate("setting_src_ui_tr", "Select a directory"),
-        stored(QStringLiteral("download_path")));
+        this, QStringLiteral("Select a directory"), stored(QStringLiteral("download_path")));
     if (folder.isEmpty())
         return;
     download_folder_lineEdit->setText(QDir::toNativeSeparators(folder));
