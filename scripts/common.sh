@@ -6,7 +6,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-
 RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
-    openbox trayer xdotool at-spi2-core python3-pyatspi fonts-noto-core fonts-noto-cjk)
+    openbox trayer xdotool at-spi2-core python3-pyatspi fonts-noto-core fonts-noto-cjk
+    desktop-file-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1180,6 +1180,30 @@ Please try again.</source>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>تعذّرت إزالة Marrowvale من البرامج التي تعمل عند بدء التشغيل.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>بقي %1 في مكانه: بدأ تنزيله في هذه الأثناء.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>بقي %1 في مكانه: يحتوي %2 بالفعل على ملف بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>بقي %1 في مكانه: تعذّر نقله إلى %2.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>لا تزال ملفات آخر تغيير للمجلد قيد النقل.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>أوقف قائمة الانتظار هذه قبل تغيير مجلد التنزيل المؤقت: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>أوقف هذا التنزيل قبل تغيير مجلد التنزيل المؤقت: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

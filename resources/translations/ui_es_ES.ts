@@ -1180,6 +1180,30 @@ Inténtelo de nuevo.</translation>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>No se pudo quitar Marrowvale de los programas que se ejecutan al iniciar.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 se quedó donde estaba: su descarga comenzó mientras tanto.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 se quedó donde estaba: %2 ya contiene un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 se quedó donde estaba: no se pudo mover a %2.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>Los archivos del último cambio de carpeta todavía se están moviendo.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>Detenga esta cola antes de cambiar la carpeta de descarga temporal: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>Detenga esta descarga antes de cambiar la carpeta de descarga temporal: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

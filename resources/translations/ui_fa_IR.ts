@@ -1180,6 +1180,30 @@ Please try again.</source>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>Marrowvale از برنامه‌هایی که هنگام راه‌اندازی اجرا می‌شوند برداشته نشد.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 سر جای خود ماند: دانلود آن در این میان آغاز شد.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 سر جای خود ماند: %2 از پیش پرونده‌ای با همین نام دارد.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 سر جای خود ماند: جابه‌جایی آن به %2 ممکن نشد.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>پرونده‌های آخرین تغییر پوشه هنوز در حال جابه‌جایی‌اند.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>پیش از تغییر پوشه موقت دانلود، این صف را متوقف کنید: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>پیش از تغییر پوشه موقت دانلود، این دانلود را متوقف کنید: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

@@ -1180,6 +1180,30 @@ Veuillez réessayer.</translation>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>Marrowvale n’a pas pu être retiré des programmes lancés au démarrage.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 est resté à sa place : son téléchargement a démarré entre-temps.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 est resté à sa place : %2 contient déjà un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 est resté à sa place : il n&apos;a pas pu être déplacé vers %2.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>Les fichiers du dernier changement de dossier sont encore en cours de déplacement.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>Arrêtez cette file d&apos;attente avant de changer le dossier de téléchargement temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>Arrêtez ce téléchargement avant de changer le dossier de téléchargement temporaire : %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

@@ -1180,6 +1180,30 @@ Próbálja újra.</translation>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>A Marrowvale nem távolítható el az indításkor futó programok közül.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 a helyén maradt: a letöltése közben elindult.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 a helyén maradt: %2 már tartalmaz egy ilyen nevű fájlt.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 a helyén maradt: nem sikerült áthelyezni ide: %2.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>Az előző mappaváltás fájljainak áthelyezése még tart.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>Állítsa le ezt a sort, mielőtt megváltoztatja az ideiglenes letöltési mappát: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>Állítsa le ezt a letöltést, mielőtt megváltoztatja az ideiglenes letöltési mappát: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

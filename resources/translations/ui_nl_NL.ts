@@ -1180,6 +1180,30 @@ Probeer het opnieuw.</translation>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>Marrowvale kon niet worden verwijderd uit de programma’s die bij het opstarten starten.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 is gebleven waar het was: de download ervan is intussen gestart.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 is gebleven waar het was: %2 bevat al een bestand met die naam.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 is gebleven waar het was: het kon niet naar %2 worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>De bestanden van de vorige mapwijziging worden nog verplaatst.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>Stop deze wachtrij voordat u de tijdelijke downloadmap wijzigt: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>Stop deze download voordat u de tijdelijke downloadmap wijzigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

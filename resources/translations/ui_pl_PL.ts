@@ -1180,6 +1180,30 @@ Spróbuj ponownie.</translation>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>Nie udało się usunąć Marrowvale z programów uruchamianych przy starcie.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 pozostał na miejscu: jego pobieranie rozpoczęło się w międzyczasie.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 pozostał na miejscu: %2 zawiera już plik o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 pozostał na miejscu: nie udało się go przenieść do %2.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>Pliki z ostatniej zmiany folderu są nadal przenoszone.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>Zatrzymaj tę kolejkę przed zmianą tymczasowego folderu pobierania: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>Zatrzymaj to pobieranie przed zmianą tymczasowego folderu pobierania: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

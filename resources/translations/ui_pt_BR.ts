@@ -1180,6 +1180,30 @@ Tente novamente.</translation>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>Não foi possível remover o Marrowvale dos programas que iniciam com o sistema.</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 ficou onde estava: o download dele começou nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 ficou onde estava: %2 já contém um arquivo com esse nome.</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 ficou onde estava: não foi possível movê-lo para %2.</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>Os arquivos da última mudança de pasta ainda estão sendo movidos.</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>Pare esta fila antes de alterar a pasta temporária de download: %1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>Pare este download antes de alterar a pasta temporária de download: %1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

@@ -1180,6 +1180,30 @@ Please try again.</source>
         <source>Marrowvale could not be removed from the programs that run at startup.</source>
         <translation>无法将 Marrowvale 从开机启动的程序中移除。</translation>
     </message>
+    <message>
+        <source>%1 stayed where it is: its download started meanwhile.</source>
+        <translation>%1 留在原处：其下载已在此期间开始。</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: %2 already holds a file of that name.</source>
+        <translation>%1 留在原处：%2 中已有同名文件。</translation>
+    </message>
+    <message>
+        <source>%1 stayed where it is: it could not be moved to %2.</source>
+        <translation>%1 留在原处：无法移动到 %2。</translation>
+    </message>
+    <message>
+        <source>The files of the last folder change are still moving.</source>
+        <translation>上次更改文件夹的文件仍在移动中。</translation>
+    </message>
+    <message>
+        <source>Stop this queue before changing the temporary download folder: %1</source>
+        <translation>更改临时下载文件夹前，请先停止此队列：%1</translation>
+    </message>
+    <message>
+        <source>Stop this download before changing the temporary download folder: %1</source>
+        <translation>更改临时下载文件夹前，请先停止此下载：%1</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

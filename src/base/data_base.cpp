@@ -669,6 +669,21 @@ DbResult MarrowvaleDB::setDefaultGidInAddlinkTable(const QString &gid, bool star
     });
 }
 
+DbResult MarrowvaleDB::followDownloadFolder(const QString &oldFolder, const QString &newFolder) {
+    return write("followDownloadFolder", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QString complete = QStringLiteral("complete");
+        db.execute(QStringLiteral("UPDATE addlink_db_table SET download_path = ? "
+                                  "WHERE download_path = ? AND gid IN "
+                                  "(SELECT gid FROM download_db_table WHERE status IS NOT ?)"),
+                   {newFolder, oldFolder, complete});
+        db.execute(QStringLiteral("UPDATE video_finder_db_table SET download_path = ? "
+                                  "WHERE download_path = ? AND muxing_status IS NOT ?"),
+                   {newFolder, oldFolder, complete});
+        transaction.commit();
+    });
+}
+
 CategoryMove MarrowvaleDB::moveToCategory(const QStringList &gids, const QString &category,
                                           const QStringList &movableStatuses) {
     CategoryMove move;

@@ -128,6 +128,10 @@ public:
     DbResult updateVideoFinderTable(const DbRecordList &pairs);
     DbResult setDefaultGidInAddlinkTable(const QString &gid, bool startTime = false,
                                          bool endTime = false, bool afterDownload = false);
+    /// Points the unfinished downloads bound for oldFolder, and the pairs to
+    /// be joined there, at newFolder, in one transaction; a finished
+    /// download's record holds its file's path and keeps it.
+    DbResult followDownloadFolder(const QString &oldFolder, const QString &newFolder);
 
     /// Moves downloads into category in one transaction: each gid leaves the
     /// list of the category stored for it now (whatever its caller last saw),

@@ -552,6 +552,11 @@ void endTime(const QString &time, const QString &gid, DownloadHost *host) {
 
 // --- Downloads ----------------------------------------------------------
 
+QReadWriteLock &handOverLock() {
+    static QReadWriteLock lock;
+    return lock;
+}
+
 void downloadAria(const QString &gid, DownloadHost *host) {
     std::optional<QVariantMap> addLink = host->marrowvaleDB().searchGidInAddLinkTable(gid);
     if (!addLink) {
@@ -584,9 +589,13 @@ void downloadAria(const QString &gid, DownloadHost *host) {
     // The engine keeps the result of a download stopped earlier under its gid
     // and refuses a new start with it ("No URI to download").
     aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
-    const XmlRpc::Reply reply = aria2Call(
-        QStringLiteral("aria2.addUri"),
-        {QVariantList{text(*addLink, QStringLiteral("link"))}, aria2Options(gid, *addLink, limit)});
+    XmlRpc::Reply reply;
+    {
+        QReadLocker handingOver(&handOverLock());
+        reply = aria2Call(QStringLiteral("aria2.addUri"),
+                          {QVariantList{text(*addLink, QStringLiteral("link"))},
+                           aria2Options(gid, *addLink, limit)});
+    }
     if (!reply.ok) {
         setStatus(host, gid, QStringLiteral("error"));
         sendToLog(QStringLiteral("Download did not start"), QStringLiteral("ERROR"));

@@ -5,6 +5,7 @@
 #include "xmlrpc.h"
 
 #include <QDateTime>
+#include <QReadWriteLock>
 #include <QStringList>
 #include <QVariant>
 
@@ -44,6 +45,11 @@ QString aria2Executable(const QString &osName, const QString &aria2Path, const Q
 /// Hands the stored download to aria2 under its gid; returns once it was
 /// handed over, refused or cancelled and its end-time watch is over.
 void downloadAria(const QString &gid, DownloadHost *host);
+/// Every hand-over holds it for reading while it reads the temporary folder
+/// and hands the download over; moving the partial files to another
+/// temporary folder holds it for writing, so no download starts half-way
+/// between the two folders.
+QReadWriteLock &handOverLock();
 /// (gids, converted records) of aria2's active downloads; no value when aria2 is silent.
 std::optional<std::pair<QStringList, QList<QVariantMap>>> tellActive();
 /// The same for the first count downloads that wait in aria2's queue or are

@@ -26,3 +26,8 @@ struct text_ui_tr {
 struct ytaddlink_src_ui_tr {
     Q_DECLARE_TR_FUNCTIONS(ytaddlink_src_ui_tr)
 };
+
+// The preferences window's controller and its folder changes.
+struct setting_src_ui_tr {
+    Q_DECLARE_TR_FUNCTIONS(setting_src_ui_tr)
+};

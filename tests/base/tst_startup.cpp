@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "logger.h"
 #include "startup.h"
 #include "stubs.h"
 #include "testmain.h"
+#include "unprivileged.h"
 #include "useful_tools.h"
+#include "virtualdisplay.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 
 class TestStartup : public QObject {
     Q_OBJECT
 
     std::unique_ptr<StubPrograms> m_stubs;
 
+    static QString autostartEntry() {
+        return QDir::home().filePath(QStringLiteral(".config/autostart/marrowvale.desktop"));
+    }
+
 private slots:
     void init() {
+        QFile::remove(QDir::home().filePath(QStringLiteral(".config/autostart")));
         QDir(QDir::home().filePath(QStringLiteral(".config/autostart"))).removeRecursively();
         QDir(QDir::home().filePath(QStringLiteral("Library"))).removeRecursively();
         m_stubs = std::make_unique<StubPrograms>(QDir::homePath());
@@ -114,6 +126,105 @@ private slots:
         QVERIFY(!checkstartup());
         QVERIFY(!QFile::exists(entry));
         QVERIFY(m_stubs->calls().isEmpty());
+    }
+
+    // The desktop's own checker accepts what addstartup writes.
+    void desktopEntryPassesTheValidator() {
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        addstartup();
+        QProcess validator;
+        validator.setProcessChannelMode(QProcess::MergedChannels);
+        validator.start(QStringLiteral("desktop-file-validate"), {autostartEntry()});
+        QVERIFY(validator.waitForFinished(20000));
+        // Its one hint, a comment equal to the generic name, is what the entry must say.
+        const QByteArray said = validator.readAll();
+        QVERIFY2(validator.exitCode() == 0 && !said.contains("error:"), said.constData());
+    }
+
+    // A login runs the Exec line: the program starts as an ordinary user,
+    // its engine answers, and no window shows; the tray holds it.
+    void execLineStartsTheProgramWithoutAWindow() {
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        QVERIFY(Unprivileged::ensureUser());
+        addstartup();
+        QStringList exec;
+        for (const QByteArray &line : TestHome::readFile(autostartEntry()).split('\n')) {
+            if (line.startsWith("Exec="))
+                exec = QString::fromUtf8(line.mid(5)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        QCOMPARE(exec, (QStringList{QStringLiteral("marrowvale"), QStringLiteral("--tray")}));
+
+        QTemporaryDir bin;
+        QVERIFY(QFile::link(QStringLiteral(MARROWVALE_BINARY),
+                            QDir(bin.path()).filePath(exec.first())));
+        {
+            QSettings store(QStringLiteral("marrowvale_download_manager"),
+                            QStringLiteral("marrowvale"));
+            store.setValue(QStringLiteral("settings/rpc-port"), TestHome::freePort());
+            store.setValue(QStringLiteral("settings/sound"), QStringLiteral("no"));
+        }
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QVERIFY(Unprivileged::giveFolder(bin.path()));
+
+        VirtualDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb could not be started");
+        display.run(QStringLiteral("openbox"));
+        display.run(QStringLiteral("trayer"),
+                    {QStringLiteral("--edge"), QStringLiteral("top"),
+                     QStringLiteral("--SetDockType"), QStringLiteral("true")});
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') +
+                                                       environment.value(QStringLiteral("PATH")));
+        program.setProcessEnvironment(environment);
+        // The program is looked up on the PATH the login gives it.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", environment.value(QStringLiteral("PATH")).toLocal8Bit());
+        Unprivileged::configure(program, exec.first(), exec.mid(1));
+        program.start();
+        qputenv("PATH", path);
+        QVERIFY(program.waitForStarted());
+
+        const QString title = QStringLiteral("Marrowvale Download Manager");
+        bool shown = false;
+        const auto watch = [&](int ms, const std::function<bool()> &done) {
+            QDeadlineTimer deadline(ms);
+            while (!deadline.hasExpired() && !(done && done())) {
+                shown = shown || display.windowShown(title);
+                QTest::qWait(200);
+            }
+        };
+        const auto running = [] {
+            return TestHome::readFile(logFilePath()).contains("Aria2 is running");
+        };
+        watch(30000, running);
+        QVERIFY2(running(), TestHome::readFile(logFilePath()).right(600).constData());
+        watch(3000, {});
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(!shown);
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(40000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    // Where the folder should be there is a file: nothing can be written,
+    // and checkstartup says so.
+    void fileInPlaceOfTheFolder() {
+        overrideOsAndDesktop(QStringLiteral("Linux"), QStringLiteral("GNOME"));
+        const QString folder = QDir::home().filePath(QStringLiteral(".config/autostart"));
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        addstartup();
+        QVERIFY(!checkstartup());
+        QVERIFY(QFileInfo(folder).isFile());
+        removestartup();
+        QVERIFY(!checkstartup());
     }
 
     void addAndRemoveOnMacOS() {
