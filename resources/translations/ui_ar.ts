@@ -1204,6 +1204,10 @@ Please try again.</source>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>أوقف هذا التنزيل قبل تغيير مجلد التنزيل المؤقت: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>تغيير المجلد</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

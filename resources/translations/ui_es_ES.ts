@@ -1204,6 +1204,10 @@ Inténtelo de nuevo.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Detenga esta descarga antes de cambiar la carpeta de descarga temporal: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Cambio de carpeta</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

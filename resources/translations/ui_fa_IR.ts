@@ -1204,6 +1204,10 @@ Please try again.</source>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>پیش از تغییر پوشه موقت دانلود، این دانلود را متوقف کنید: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>تغییر پوشه</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

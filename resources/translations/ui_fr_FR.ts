@@ -1204,6 +1204,10 @@ Veuillez réessayer.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Arrêtez ce téléchargement avant de changer le dossier de téléchargement temporaire : %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Changement de dossier</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

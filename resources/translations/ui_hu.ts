@@ -1204,6 +1204,10 @@ Próbálja újra.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Állítsa le ezt a letöltést, mielőtt megváltoztatja az ideiglenes letöltési mappát: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Mappaváltás</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

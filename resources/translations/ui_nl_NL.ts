@@ -1204,6 +1204,10 @@ Probeer het opnieuw.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Stop deze download voordat u de tijdelijke downloadmap wijzigt: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Mapwijziging</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

@@ -1204,6 +1204,10 @@ Spróbuj ponownie.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Zatrzymaj to pobieranie przed zmianą tymczasowego folderu pobierania: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Zmiana katalogu</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

@@ -1204,6 +1204,10 @@ Tente novamente.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Pare este download antes de alterar a pasta temporária de download: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Mudança de pasta</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

@@ -1204,6 +1204,10 @@ Please try again.</source>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>更改临时下载文件夹前，请先停止此下载：%1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>更改文件夹</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>

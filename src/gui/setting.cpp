@@ -3,6 +3,7 @@
 
 #include "after_download.h"
 #include "customized_widgets.h"
+#include "folder_change.h"
 #include "logger.h"
 #include "mainwindow.h"
 #include "oscommands.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -127,6 +129,12 @@ QString fieldName(QString name) {
 QString settingsNotWritten(const QSettings &store) {
     return QCoreApplication::translate("setting_src_ui_tr", "The settings cannot be written: %1")
         .arg(store.fileName());
+}
+
+// Every finished file would meet itself at its target and be renamed "_1".
+QString sameFoldersRefused() {
+    return QCoreApplication::translate(
+        "setting_src_ui_tr", "The download folder and the temporary download folder must differ.");
 }
 
 QString sameFolder(const QString &path) {
@@ -405,20 +413,52 @@ void PreferencesWindow::changeDownloadFolder() {
         this, QStringLiteral("Select a directory"), stored(QStringLiteral("download_path")));
     if (folder.isEmpty())
         return;
+    const QString temp = stored(QStringLiteral("download_path_temp"));
+    if (sameFolder(folder) == sameFolder(temp)) {
+        QMessageBox::warning(this, windowTitle(), sameFoldersRefused());
+        return;
+    }
     download_folder_lineEdit->setText(QDir::toNativeSeparators(folder));
-    Settings::setValue(QStringLiteral("download_path"), download_folder_lineEdit->text());
-    Settings::sync(*marrowvale_setting);
+    changeFolders(temp, download_folder_lineEdit->text());
 }
 
 void PreferencesWindow::changeTempFolder() {
+    // The engine takes "dir" at every hand-over: the partial files must go along.
+    if (const QString blocker = FolderChange::temporaryFolderBlocker(m_main); !blocker.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), blocker);
+        return;
+    }
     const QString folder = QFileDialog::getExistingDirectory(
         this, QCoreApplication::translate("setting_src_ui_tr", "Open f"),
         stored(QStringLiteral("download_path_temp")));
     if (folder.isEmpty())
         return;
+    const QString download = stored(QStringLiteral("download_path"));
+    if (sameFolder(folder) == sameFolder(download)) {
+        QMessageBox::warning(this, windowTitle(), sameFoldersRefused());
+        return;
+    }
     temp_download_lineEdit->setText(folder);
-    Settings::setValue(QStringLiteral("download_path_temp"), folder);
-    Settings::sync(*marrowvale_setting);
+    changeFolders(folder, download);
+}
+
+void PreferencesWindow::changeFolders(const QString &newTemp, const QString &newDownload) {
+    MainWindow *main = m_main;
+    auto *change = new FolderChange(main, main);
+    // The window may be closed by then: the main window hears the answer.
+    connect(change, &FolderChange::finished, main, [main, change](const QStringList &problems) {
+        Settings::sync(*main->marrowvale_setting);
+        change->deleteLater();
+        if (problems.isEmpty())
+            return;
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QCoreApplication::translate("setting_src_ui_tr", "Folder change"),
+            problems.join(QLatin1Char('\n')), QMessageBox::Ok, main);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    });
+    change->start(stored(QStringLiteral("download_path_temp")), newTemp,
+                  stored(QStringLiteral("download_path")), newDownload);
 }
 
 void PreferencesWindow::changeAria2Path() {
@@ -432,7 +472,10 @@ void PreferencesWindow::changeAria2Path() {
 }
 
 void PreferencesWindow::showCaptureKeyboardWindow() {
-    const int row = shortcut_table->currentRow();
+    // The selected row: a row selected before the table is laid out may have
+    // no current cell.
+    const QModelIndexList selected = shortcut_table->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? shortcut_table->currentRow() : selected.first().row();
     if (row < 0)
         return;
     // The row is bound now: the selection may move while the window is open.
@@ -551,11 +594,14 @@ QString PreferencesWindow::refusal() const {
                        "%1: \"%2\" is missing and cannot be made, or cannot be written.")
                 .arg(fieldName(QCoreApplication::translate("setting_ui_tr", name)), field->text());
     }
-    // Every finished file would meet itself at its target and be renamed.
     if (sameFolder(download_folder_lineEdit->text()) == sameFolder(temp_download_lineEdit->text()))
-        return QCoreApplication::translate(
-            "setting_src_ui_tr",
-            "The download folder and the temporary download folder must differ.");
+        return sameFoldersRefused();
+    if (sameFolder(temp_download_lineEdit->text()) !=
+        sameFolder(stored(QStringLiteral("download_path_temp")))) {
+        if (const QString blocker = FolderChange::temporaryFolderBlocker(m_main);
+            !blocker.isEmpty())
+            return blocker;
+    }
     if (!marrowvale_setting->isWritable())
         return settingsNotWritten(*marrowvale_setting);
     return QString();
@@ -585,7 +631,17 @@ void PreferencesWindow::okPushButtonPressed() {
         QMessageBox::warning(this, windowTitle(), settingsNotWritten(*marrowvale_setting));
         return;
     }
-    if (!restartKeysChanged(first_key_value_dict, snapshot(*marrowvale_setting)).isEmpty())
+    // The folders are written once their files have moved.
+    QMap<QString, QString> now = snapshot(*marrowvale_setting);
+    const QString temp = temp_download_lineEdit->text();
+    const QString download = download_folder_lineEdit->text();
+    if (sameFolder(temp) != sameFolder(stored(QStringLiteral("download_path_temp"))) ||
+        sameFolder(download) != sameFolder(stored(QStringLiteral("download_path")))) {
+        now.insert(QStringLiteral("download_path_temp"), temp);
+        now.insert(QStringLiteral("download_path"), download);
+        changeFolders(temp, download);
+    }
+    if (!restartKeysChanged(first_key_value_dict, now).isEmpty())
         QMessageBox::information(
             this, QCoreApplication::translate("setting_src_ui_tr", "Restart Marrowvale!"),
             QCoreApplication::translate(
@@ -601,8 +657,6 @@ void PreferencesWindow::storeAndApply() {
     Settings::setValue(QStringLiteral("timeout"), time_out_spinBox->value());
     Settings::setValue(QStringLiteral("connections"), connections_spinBox->value());
     Settings::setValue(QStringLiteral("rpc-port"), rpc_port_spinbox->value());
-    Settings::setValue(QStringLiteral("download_path"), download_folder_lineEdit->text());
-    Settings::setValue(QStringLiteral("download_path_temp"), temp_download_lineEdit->text());
     Settings::setValue(QStringLiteral("sound-volume"), volume_dial->value());
     storeChoice(QStringLiteral("notification"), notification_comboBox);
     // From the time itself: the shown text has the language's digits.

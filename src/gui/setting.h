@@ -75,6 +75,9 @@ private:
     void applyStartup(bool wanted);
     void changeDownloadFolder();
     void changeTempFolder();
+    /// Moves the partial files to newTemp and points unfinished downloads at
+    /// newDownload on a worker, which then stores both folders.
+    void changeFolders(const QString &newTemp, const QString &newDownload);
     void changeAria2Path();
     QString stored(const QString &key) const;
 

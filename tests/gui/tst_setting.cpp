@@ -4,6 +4,7 @@
 #include "addlink.h"
 #include "after_download.h"
 #include "external_process.h"
+#include "folder_change.h"
 #include "guitestmain.h"
 #include "setting.h"
 #include "settings.h"
@@ -471,8 +472,13 @@ private slots:
         const QString font = m_prefs->fontComboBox->currentFont().family();
         pressOk();
         QCOMPARE(m_boxes.size(), 1); // the restart message
+        // The folders are stored once their files have moved.
+        const DefaultSettings defaults = Settings::defaults();
+        QTRY_COMPARE_WITH_TIMEOUT(settingsGroup().value(QStringLiteral("download_path_temp")),
+                                  defaults.value(QStringLiteral("download_path_temp")).toString(),
+                                  20000);
         const QMap<QString, QString> after = settingsGroup();
-        for (const auto &[key, value] : Settings::defaults()) {
+        for (const auto &[key, value] : defaults) {
             QString expected = value.toString();
             if (key == QLatin1String("wait-queue"))
                 expected = QStringLiteral("0, 0");
@@ -516,6 +522,65 @@ private slots:
                                             "programs that run at startup.")});
         QCOMPARE(Settings::text(QStringLiteral("startup")), QStringLiteral("no"));
         QFile::remove(folder);
+    }
+
+    // "OK" with a new temporary and download folder: the partial files of a
+    // stopped download move, it follows the new download folder, and both
+    // keys are stored once the files have moved.
+    void okMovesToNewFolders() {
+        startWithSettledStore();
+        const QString id = DbFixtures::gid(1);
+        storeSingleDownload(id, QStringLiteral("/one.zip"));
+        const QString oldTemp = Settings::text(QStringLiteral("download_path_temp"));
+        QDir().mkpath(oldTemp);
+        for (const char *name : {"one.zip", "one.zip.aria2"}) {
+            QFile partial(QDir(oldTemp).filePath(QLatin1String(name)));
+            QVERIFY(partial.open(QIODevice::WriteOnly));
+        }
+        {
+            MarrowvaleDB db;
+            QVERIFY(
+                db.updateDownloadTable({{{QStringLiteral("gid"), id},
+                                         {QStringLiteral("file_name"), QStringLiteral("one.zip")},
+                                         {QStringLiteral("status"), QStringLiteral("stopped")}}}));
+        }
+        const QString newTemp = QDir::home().filePath(QStringLiteral("new-temp"));
+        const QString newDownload = QDir::home().filePath(QStringLiteral("new-downloads"));
+        PreferencesWindow *prefs = openPrefs();
+        prefs->temp_download_lineEdit->setText(newTemp);
+        prefs->download_folder_lineEdit->setText(newDownload);
+        pressOk();
+        QTRY_COMPARE_WITH_TIMEOUT(settingsGroup().value(QStringLiteral("download_path_temp")),
+                                  newTemp, 20000);
+        QCOMPARE(settingsGroup().value(QStringLiteral("download_path")), newDownload);
+        for (const char *name : {"one.zip", "one.zip.aria2"}) {
+            QVERIFY(QFile::exists(QDir(newTemp).filePath(QLatin1String(name))));
+            QVERIFY(!QFile::exists(QDir(oldTemp).filePath(QLatin1String(name))));
+        }
+        QCOMPARE(m_window->marrowvale_db->searchGidInAddLinkTable(id)
+                     ->value(QStringLiteral("download_path"))
+                     .toString(),
+                 newDownload);
+    }
+
+    // While a download runs the temporary folder stays: "OK" says why and
+    // stores nothing.
+    void temporaryFolderStaysWhileDownloading() {
+        startWithSettledStore();
+        serveSlowFile(8 * 1024 * 1024);
+        const QString id = DbFixtures::gid(2);
+        storeSingleDownload(id, QStringLiteral("/slow.bin"));
+        m_window->startDownloadLink(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!FolderChange::temporaryFolderBlocker(m_window.get()).isEmpty(),
+                                 20000);
+        const QByteArray before = fileBytes(storeFile());
+        PreferencesWindow *prefs = openPrefs();
+        prefs->temp_download_lineEdit->setText(QDir::home().filePath(QStringLiteral("new-temp")));
+        pressOk();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Preferences|") +
+                                      FolderChange::temporaryFolderBlocker(m_window.get())});
+        QVERIFY(m_prefs && m_prefs->isVisible());
+        QCOMPARE(fileBytes(storeFile()), before);
     }
 
     // A second open raises the window that is open; closing it shows a
