@@ -80,7 +80,7 @@ protected:
         main->pluginQueue({{{QStringLiteral("link"), m_server.url(QStringLiteral("/one.zip"))}}});
         main->openPreferences();
         auto *preferences = qobject_cast<PreferencesWindow *>(main->preferenceswindow.data());
-        preferences->shortcut_table->selectRow(0);
+        preferences->shortcut_table->setCurrentCell(0, 1);
         preferences->showCaptureKeyboardWindow();
         shown(new TextQueue(main, linkFile(), ignore, main->marrowvale_setting));
         shown(new PropertiesWindow(main, ignore, kSingle, main->marrowvale_setting));
