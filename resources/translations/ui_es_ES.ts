@@ -1551,6 +1551,10 @@ Inténtelo de nuevo.</translation>
         <source>Press new keys</source>
         <translation>Pulse las nuevas teclas</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

@@ -1551,6 +1551,10 @@ Please try again.</source>
         <source>Press new keys</source>
         <translation>کلیدهای تازه را بفشارید</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>تنظیمات</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

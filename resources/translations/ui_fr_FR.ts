@@ -1551,6 +1551,10 @@ Veuillez réessayer.</translation>
         <source>Press new keys</source>
         <translation>Appuyez sur les nouvelles touches</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

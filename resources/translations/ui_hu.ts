@@ -1551,6 +1551,10 @@ Próbálja újra.</translation>
         <source>Press new keys</source>
         <translation>Nyomja le az új billentyűket</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

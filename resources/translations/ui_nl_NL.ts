@@ -1551,6 +1551,10 @@ Probeer het opnieuw.</translation>
         <source>Press new keys</source>
         <translation>Druk op de nieuwe toetsen</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

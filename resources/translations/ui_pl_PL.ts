@@ -1551,6 +1551,10 @@ Spróbuj ponownie.</translation>
         <source>Press new keys</source>
         <translation>Naciśnij nowe klawisze</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

@@ -1551,6 +1551,10 @@ Tente novamente.</translation>
         <source>Press new keys</source>
         <translation>Pressione as novas teclas</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

@@ -1551,6 +1551,10 @@ Please try again.</source>
         <source>Press new keys</source>
         <translation>请按新的按键</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>text_ui_tr</name>

@@ -116,7 +116,9 @@ Setting_Ui::Setting_Ui(QSettings *setting, QWidget *parent)
     layout->addLayout(buttons);
 
     windowSetup::nameControls(
-        kContext, {{wait_queue_time,
+        kContext, {{setting_tabWidget, QT_TRANSLATE_NOOP("setting_ui_tr", "Settings")},
+                   {fontComboBox->lineEdit(), QT_TRANSLATE_NOOP("setting_ui_tr", "Font")},
+                   {wait_queue_time,
                     QT_TRANSLATE_NOOP("setting_ui_tr", "Wait between every downloads in queue")},
                    {aria2_path_lineEdit, QT_TRANSLATE_NOOP("setting_ui_tr", "Aria2 path")},
                    {aria2_path_pushButton, QT_TRANSLATE_NOOP("setting_ui_tr", "Change Aria2 path")},
