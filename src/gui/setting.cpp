@@ -114,12 +114,6 @@ void chooseData(QComboBox *box, const QString &value) {
     box->setCurrentIndex(box->findData(value));
 }
 
-// Writes a list box's choice; one without a choice keeps the stored value.
-void storeChoice(const QString &key, const QComboBox *box) {
-    if (box->currentIndex() >= 0)
-        Settings::setValue(key, box->currentData().toString());
-}
-
 QString fieldName(QString name) {
     while (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char(':')))
         name.chop(1);
@@ -310,6 +304,22 @@ PreferencesWindow::PreferencesWindow(MainWindow *parent, QSettings *setting)
     setting_tabWidget->setCurrentIndex(3);
     windowSetup::restoreGeometry(this, *marrowvale_setting, geometryGroup, QSize(578, 565),
                                  QPoint(300, 300));
+}
+
+// Through the window's own store: each store opened apart writes the file
+// again when it closes.
+void PreferencesWindow::write(const QString &key, const QVariant &value) {
+    marrowvale_setting->setValue(QStringLiteral("settings/") + key, value);
+}
+
+void PreferencesWindow::writeFlag(const QString &key, bool on) {
+    write(key, on ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+// A list box without a choice keeps the stored value.
+void PreferencesWindow::writeChoice(const QString &key, const QComboBox *box) {
+    if (box->currentIndex() >= 0)
+        write(key, box->currentData().toString());
 }
 
 QString PreferencesWindow::stored(const QString &key) const {
@@ -652,66 +662,66 @@ void PreferencesWindow::okPushButtonPressed() {
 }
 
 void PreferencesWindow::storeAndApply() {
-    Settings::setValue(QStringLiteral("max-tries"), tries_spinBox->value());
-    Settings::setValue(QStringLiteral("retry-wait"), wait_spinBox->value());
-    Settings::setValue(QStringLiteral("timeout"), time_out_spinBox->value());
-    Settings::setValue(QStringLiteral("connections"), connections_spinBox->value());
-    Settings::setValue(QStringLiteral("rpc-port"), rpc_port_spinbox->value());
-    Settings::setValue(QStringLiteral("sound-volume"), volume_dial->value());
-    storeChoice(QStringLiteral("notification"), notification_comboBox);
+    write(QStringLiteral("max-tries"), tries_spinBox->value());
+    write(QStringLiteral("retry-wait"), wait_spinBox->value());
+    write(QStringLiteral("timeout"), time_out_spinBox->value());
+    write(QStringLiteral("connections"), connections_spinBox->value());
+    write(QStringLiteral("rpc-port"), rpc_port_spinbox->value());
+    write(QStringLiteral("sound-volume"), volume_dial->value());
+    writeChoice(QStringLiteral("notification"), notification_comboBox);
     // From the time itself: the shown text has the language's digits.
     const QTime wait = wait_queue_time->time();
-    Settings::setValue(QStringLiteral("wait-queue"),
-                       QStringList{QString::number(wait.hour()), QString::number(wait.minute())});
+    write(QStringLiteral("wait-queue"),
+          QStringList{QString::number(wait.hour()), QString::number(wait.minute())});
     if (aria2_path_checkBox->isChecked())
-        Settings::setValue(QStringLiteral("aria2_path"), aria2_path_lineEdit->text());
+        write(QStringLiteral("aria2_path"), aria2_path_lineEdit->text());
 
-    storeChoice(QStringLiteral("icons"), icon_comboBox);
+    writeChoice(QStringLiteral("icons"), icon_comboBox);
     const QString icons = Settings::text(QStringLiteral("icons"));
     if (icons != current_icon)
         applyIcons(icons);
 
-    storeChoice(QStringLiteral("toolbar_icon_size"), toolbar_icon_size_comboBox);
+    writeChoice(QStringLiteral("toolbar_icon_size"), toolbar_icon_size_comboBox);
     const int iconSize = Settings::number(QStringLiteral("toolbar_icon_size"));
     m_main->toolBar->setIconSize(QSize(iconSize, iconSize));
     m_main->toolBar2->setIconSize(QSize(iconSize, iconSize));
 
-    storeChoice(QStringLiteral("style"), style_comboBox);
-    storeChoice(QStringLiteral("locale"), lang_comboBox);
-    storeChoice(QStringLiteral("color-scheme"), color_comboBox);
-    Settings::setValue(QStringLiteral("font"),
-                       fontComboBox->currentFont().toString().section(QLatin1Char(','), 0, 0));
-    Settings::setValue(QStringLiteral("font-size"), font_size_spinBox->value());
-    Settings::setFlag(QStringLiteral("custom-font"), font_checkBox->isChecked());
+    writeChoice(QStringLiteral("style"), style_comboBox);
+    writeChoice(QStringLiteral("locale"), lang_comboBox);
+    writeChoice(QStringLiteral("color-scheme"), color_comboBox);
+    write(QStringLiteral("font"),
+          fontComboBox->currentFont().toString().section(QLatin1Char(','), 0, 0));
+    write(QStringLiteral("font-size"), font_size_spinBox->value());
+    writeFlag(QStringLiteral("custom-font"), font_checkBox->isChecked());
 
     // Such notifications are the tray icon's messages.
     if (Settings::text(QStringLiteral("notification")) == QLatin1String("QT notification"))
         enable_system_tray_checkBox->setChecked(true);
-    Settings::setFlag(QStringLiteral("browser-marrowvale"), start_in_tray_checkBox->isChecked());
-    Settings::setFlag(QStringLiteral("hide-window"), hide_window_checkBox->isChecked());
+    writeFlag(QStringLiteral("browser-marrowvale"), start_in_tray_checkBox->isChecked());
+    writeFlag(QStringLiteral("hide-window"), hide_window_checkBox->isChecked());
 
     const bool tray = enable_system_tray_checkBox->isChecked();
-    Settings::setFlag(QStringLiteral("tray-icon"), tray);
+    writeFlag(QStringLiteral("tray-icon"), tray);
     m_main->system_tray_icon->setVisible(tray);
     m_main->minimizeAction->setEnabled(tray);
     m_main->trayAction->setChecked(tray);
 
-    Settings::setFlag(QStringLiteral("after-dialog"), after_download_checkBox->isChecked());
+    writeFlag(QStringLiteral("after-dialog"), after_download_checkBox->isChecked());
 
     const bool menuBar = show_menubar_checkbox->isChecked();
-    Settings::setFlag(QStringLiteral("show-menubar"), menuBar);
+    writeFlag(QStringLiteral("show-menubar"), menuBar);
     m_main->menubar->setVisible(menuBar);
     m_main->toolBar2->setVisible(!menuBar);
     m_main->showMenuBarAction->setChecked(menuBar);
 
     const bool sidePanel = show_sidepanel_checkbox->isChecked();
-    Settings::setFlag(QStringLiteral("show-sidepanel"), sidePanel);
+    writeFlag(QStringLiteral("show-sidepanel"), sidePanel);
     m_main->category_tree_qwidget->setVisible(sidePanel);
     m_main->showSidePanelAction->setChecked(sidePanel);
 
-    Settings::setFlag(QStringLiteral("show-progress"), show_progress_window_checkbox->isChecked());
+    writeFlag(QStringLiteral("show-progress"), show_progress_window_checkbox->isChecked());
     applyStartup(startup_checkbox->isChecked());
-    Settings::setFlag(QStringLiteral("awake"), keep_awake_checkBox->isChecked());
+    writeFlag(QStringLiteral("awake"), keep_awake_checkBox->isChecked());
     m_main->keep_awake_checkBox->setChecked(keep_awake_checkBox->isChecked());
 
     const QString downloadPath = download_folder_lineEdit->text();
@@ -721,21 +731,20 @@ void PreferencesWindow::storeAndApply() {
         for (const char *folder : {"Audios", "Videos", "Others", "Documents", "Compressed"})
             osCommands::makeDirs(QDir(downloadPath).filePath(QLatin1String(folder)));
     }
-    Settings::setFlag(QStringLiteral("subfolder"), subfolder_checkBox->isChecked());
-    Settings::setFlag(QStringLiteral("sound"), enable_notifications_checkBox->isChecked());
+    writeFlag(QStringLiteral("subfolder"), subfolder_checkBox->isChecked());
+    writeFlag(QStringLiteral("sound"), enable_notifications_checkBox->isChecked());
 
     for (int i = 0; i < column_checkBoxes.size(); ++i) {
         const int column = Setting_Ui::shownColumns().at(i);
         const bool shown = column_checkBoxes.at(i)->isChecked();
-        Settings::setFlag(columnKey(column), shown);
+        writeFlag(columnKey(column), shown);
         m_main->download_table->setColumnHidden(column, !shown);
     }
     for (int row = 0; row < shortcut_objects.size(); ++row) {
         shortcut_objects.at(row)->setKey(QKeySequence(shortcuts_list.at(row)));
-        Settings::setValue(shortcutKey(kShortcutRows[row]), shortcuts_list.at(row));
+        write(shortcutKey(kShortcutRows[row]), shortcuts_list.at(row));
     }
-    Settings::setValue(QStringLiteral("video_finder/max_links"),
-                       QString::number(max_links_spinBox->value()));
+    write(QStringLiteral("video_finder/max_links"), QString::number(max_links_spinBox->value()));
 }
 
 void PreferencesWindow::applyIcons(const QString &icons) {
@@ -768,7 +777,7 @@ void PreferencesWindow::applyStartup(bool wanted) {
         removestartup();
     // The entry operations log their failures and return nothing.
     const bool now = checkstartup();
-    Settings::setFlag(QStringLiteral("startup"), now);
+    writeFlag(QStringLiteral("startup"), now);
     if (now != wanted) {
         startup_checkbox->setChecked(now);
         QMessageBox::warning(

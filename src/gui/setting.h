@@ -80,6 +80,9 @@ private:
     void changeFolders(const QString &newTemp, const QString &newDownload);
     void changeAria2Path();
     QString stored(const QString &key) const;
+    void write(const QString &key, const QVariant &value);
+    void writeFlag(const QString &key, bool on);
+    void writeChoice(const QString &key, const QComboBox *box);
 
     MainWindow *m_main;
 };
