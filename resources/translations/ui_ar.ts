@@ -1223,6 +1223,66 @@ Please try again.</source>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>لا يمكن كتابة الإعدادات: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>مستوى الصوت : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>فتح مجلد</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>اختر مسار aria2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>تحذير!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;هذا الاختصار مستخدم من قبل! استخدم اختصارًا آخر!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: «%2» ليس رقمًا مقبولًا.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>برنامج آخر يستمع على المنفذ %1: اختر رقم منفذ RPC آخر.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>مسار Aria2: «%1» ليس ملفًا تنفيذيًا.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: «%2» غير موجود ولا يمكن إنشاؤه، أو لا يمكن الكتابة فيه.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>يجب أن يختلف مجلد التنزيل عن مجلد التنزيل المؤقت.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>أعد تشغيل Marrowvale!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;يرجى إعادة تشغيل Marrowvale!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;بعض التغييرات تسري بعد إعادة تشغيل Marrowvale&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>تعذّرت إضافة Marrowvale إلى البرامج التي تعمل عند بدء التشغيل.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>تعذّرت إزالة Marrowvale من البرامج التي تعمل عند بدء التشغيل.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>بقي %1 في مكانه: بدأ تنزيله في هذه الأثناء.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Please try again.</source>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>أوقف هذا التنزيل قبل تغيير مجلد التنزيل المؤقت: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>تغيير المجلد</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>تصغير النافذة الرئيسية إلى أيقونة الصينية</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>إزالة عناصر التنزيل</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>حذف عناصر التنزيل</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>نقل العناصر المحددة لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>نقل العناصر المحددة لأسفل</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>إضافة رابط تنزيل جديد</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>إضافة رابط فيديو جديد</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>استيراد روابط من ملف نصي</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>عدد المحاولات: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>الانتظار بين المحاولات (ثوانٍ): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>المهلة (ثوانٍ): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>عدد الاتصالات: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>رقم منفذ RPC: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>الحجم: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>أقصى عدد من الروابط لالتقاطها</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>مجلد التنزيل: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>مجلد التنزيل المؤقت: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>الافتراضيات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>الانتظار بين كل تنزيلين في الطابور</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>مسار Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>تغيير مسار Aria2</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>تغيير مجلد التنزيل</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>تغيير مجلد التنزيل المؤقت</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>حجم الخط</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>الاختصارات</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>خيارات التنزيل</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;عدد المحاولات إذا فشل التنزيل.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;الثواني بين المحاولات. يعيد مدير التنزيل المحاولة عندما يرد خادم HTTP بالرمز 503.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;المهلة بالثواني. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;قد تسرّع الاتصالات المتعددة التنزيل.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; رقم المنفذ الذي يستمع عليه خادم JSON-RPC/XML-RPC. القيم الممكنة: 1024 - 65535، الافتراضي: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>الانتظار بين كل تنزيلين في الطابور:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;الصيغة HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>تغيير المسار الافتراضي لـ Aria2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;انتبه: قد يسبب المسار الخاطئ مشكلات! غيّره بحذر أو اترك الإعداد الافتراضي!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>إنشاء مجلدات فرعية للموسيقى والفيديو... في مجلد التنزيل الافتراضي</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>تفعيل أصوات الإشعارات</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>مستوى الصوت: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>نوع الإشعار: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>إشعار النظام</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>إشعار Qt</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>النمط: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>نظام الألوان: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>الأيقونات: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>حجم أيقونات شريط الأدوات: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>الخط: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>تشغيل Marrowvale في صينية النظام إذا شغّله المتصفح.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>إخفاء النافذة الرئيسية عند النقر على زر الإغلاق.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;قد لا تعمل هذه الميزة في نظام تشغيلك.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>تفعيل أيقونة صينية النظام.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>إظهار نافذة اكتمال التنزيل عند انتهائه.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>إظهار شريط القوائم.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>إظهار اللوحة الجانبية.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>إظهار نافذة تقدم التنزيل</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>تشغيل Marrowvale عند بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>إبقاء النظام مستيقظًا!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمنع هذا الخيار النظام من السكون. يلزم إذا كان مدير الطاقة يعلّق النظام تلقائيًا. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>تخصيص الأعمدة</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>إظهار هذه الأعمدة:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>المنزَّل</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>النسبة المئوية</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>الاتصالات</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>معدل النقل</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>الوقت المتبقي المقدَّر</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>تاريخ المحاولة الأولى</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>تاريخ المحاولة الأخيرة</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>خيارات باحث الفيديو</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>أقصى عدد من الروابط لالتقاطها:&lt;br/&gt;&lt;small&gt;(إذا أرسل المتصفح عدة روابط فيديو معًا)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>الاختصار</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>اضغط المفاتيح الجديدة</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,66 @@ Inténtelo de nuevo.</translation>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>No se pueden guardar los ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Volumen : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>Seleccione la ruta de aria2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;¡Este atajo ya está en uso! ¡Use otro!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: «%2» no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>Otro programa escucha en el puerto %1: elija otro número de puerto RPC.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Ruta de Aria2: «%1» no es un archivo ejecutable.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: «%2» no existe y no se puede crear, o no se puede escribir en él.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>La carpeta de descargas y la carpeta temporal deben ser distintas.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>¡Reinicie Marrowvale!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;¡Reinicie Marrowvale, por favor!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Algunos cambios se aplican tras reiniciar Marrowvale&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>No se pudo añadir Marrowvale a los programas que se ejecutan al iniciar.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>No se pudo quitar Marrowvale de los programas que se ejecutan al iniciar.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 se quedó donde estaba: su descarga comenzó mientras tanto.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Inténtelo de nuevo.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Detenga esta descarga antes de cambiar la carpeta de descarga temporal: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Cambio de carpeta</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>Minimizar la ventana principal a la bandeja</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>Quitar descargas</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>Borrar descargas</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>Subir los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>Bajar los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>Añadir un nuevo enlace de descarga</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>Añadir un nuevo enlace de vídeo</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>Importar enlaces de un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>Número de intentos: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>Espera entre reintentos (segundos): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>Tiempo de espera (segundos): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>Número de conexiones: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>Número de puerto RPC: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Tamaño: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>Número máximo de enlaces que capturar</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>Carpeta de descargas: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>Carpeta temporal de descargas: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>Espera entre descargas de la cola</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Ruta de Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>Cambiar la ruta de Aria2</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>Cambiar la carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>Cambiar la carpeta temporal de descargas</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>Opciones de descarga</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Número de intentos si la descarga falla.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Segundos de espera entre reintentos. El gestor reintenta cuando el servidor HTTP responde 503.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tiempo de espera en segundos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Varias conexiones pueden acelerar la descarga.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Puerto en el que escucha el servidor JSON-RPC/XML-RPC. Valores posibles: 1024 - 65535. Predeterminado: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>Espera entre descargas de la cola:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Formato HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>Cambiar la ruta predeterminada de Aria2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Atención: una ruta errónea puede causar problemas. ¡Cámbiela con cuidado o deje la predeterminada!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>Crear subcarpetas para música, vídeos... en la carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>Activar sonidos de notificación</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>Volumen: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>Tipo de notificación: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>Notificación del sistema</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Notificación de Qt</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>Estilo: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>Esquema de color: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>Iconos: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>Tamaño de los iconos de la barra: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>Tipo de letra: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>Iniciar Marrowvale en la bandeja si lo abre el navegador.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>Ocultar la ventana principal al pulsar cerrar.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Puede que esta función no funcione en su sistema.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>Activar el icono de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>Mostrar el diálogo de descarga completa al terminar.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>Mostrar la barra de menús.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>Mostrar el panel lateral.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>Mostrar la ventana de progreso</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>Ejecutar Marrowvale al iniciar</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>¡Mantener el sistema despierto!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esta opción impide que el sistema se suspenda. Es necesaria si su gestor de energía suspende el sistema solo. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>Mostrar estas columnas:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>Fecha del primer intento</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>Fecha del último intento</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>Opciones del buscador de vídeo</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>Número máximo de enlaces que capturar:&lt;br/&gt;&lt;small&gt;(si el navegador envía varios enlaces de vídeo a la vez)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>Pulse las nuevas teclas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>

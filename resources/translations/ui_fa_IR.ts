@@ -1223,6 +1223,66 @@ Please try again.</source>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>تنظیمات نوشته نمی‌شود: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>بلندی صدا : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>باز کردن پوشه</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>مسیر aria2 را برگزینید</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>هشدار!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;این میان‌بر پیش‌تر به کار رفته است! میان‌بر دیگری برگزینید!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: «%2» عدد پذیرفتنی نیست.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>برنامهٔ دیگری روی درگاه %1 گوش می‌دهد: شمارهٔ درگاه RPC دیگری برگزینید.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>مسیر Aria2: «%1» پروندهٔ اجرایی نیست.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: «%2» وجود ندارد و ساخته نمی‌شود، یا نوشتن در آن ممکن نیست.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>پوشهٔ بارگیری و پوشهٔ موقت بارگیری باید جدا باشند.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>Marrowvale را دوباره راه‌اندازی کنید!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;لطفاً Marrowvale را دوباره راه‌اندازی کنید!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;برخی تغییرها پس از راه‌اندازی دوبارهٔ Marrowvale اعمال می‌شوند&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>Marrowvale به برنامه‌هایی که هنگام راه‌اندازی اجرا می‌شوند افزوده نشد.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>Marrowvale از برنامه‌هایی که هنگام راه‌اندازی اجرا می‌شوند برداشته نشد.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 سر جای خود ماند: دانلود آن در این میان آغاز شد.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Please try again.</source>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>پیش از تغییر پوشه موقت دانلود، این دانلود را متوقف کنید: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>تغییر پوشه</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>وضعیت</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>کوچک کردن پنجرهٔ اصلی به نماد سینی</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>برداشتن موارد بارگیری</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>پاک کردن موارد بارگیری</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>بردن موارد برگزیده به بالا</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>بردن موارد برگزیده به پایین</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>افزودن پیوند بارگیری تازه</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>افزودن پیوند ویدیوی تازه</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>درون‌ریزی پیوندها از پروندهٔ متنی</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>شمار تلاش‌ها: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>درنگ میان تلاش‌ها (ثانیه): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>زمان انتظار (ثانیه): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>شمار اتصال‌ها: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>شمارهٔ درگاه RPC: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>اندازه: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>بیشینهٔ شمار پیوندهای گرفتنی</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>پوشهٔ بارگیری: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>پوشهٔ موقت بارگیری: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغییر</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>ترجیحات</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>پیش‌فرض‌ها</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>درنگ میان بارگیری‌های صف</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>مسیر Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>تغییر مسیر Aria2</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>تغییر پوشهٔ بارگیری</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>تغییر پوشهٔ موقت بارگیری</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>بلندی صدا</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>قلم</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>اندازهٔ قلم</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>میان‌برها</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>گزینه‌های بارگیری</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;شمار تلاش‌ها اگر بارگیری شکست بخورد.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ثانیه‌های درنگ میان تلاش‌ها. مدیر بارگیری هنگامی دوباره تلاش می‌کند که کارساز HTTP پاسخ 503 بدهد.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;زمان انتظار به ثانیه. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;چند اتصال هم‌زمان می‌تواند بارگیری را تندتر کند.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; شمارهٔ درگاهی که کارساز JSON-RPC/XML-RPC روی آن گوش می‌دهد. مقدارهای ممکن: 1024 - 65535، پیش‌فرض: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>درنگ میان بارگیری‌های صف:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;قالب HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>تغییر مسیر پیش‌فرض Aria2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;هشدار: مسیر نادرست می‌تواند دردسر بسازد! با دقت تغییر دهید یا پیش‌فرض را نگه دارید!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>ذخیره به نام</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>ساخت زیرپوشه برای موسیقی، ویدیو و... در پوشهٔ پیش‌فرض بارگیری</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>آگاه‌سازی‌ها</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>روشن کردن صداهای آگاه‌سازی</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>بلندی صدا: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>گونهٔ آگاه‌سازی: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>آگاه‌سازی سامانه</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>آگاه‌سازی Qt</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>سبک: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>زبان:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>طرح رنگ: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>نمادها: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>اندازهٔ نمادهای نوار ابزار: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>قلم: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>اگر مرورگر Marrowvale را اجرا کرد، در سینی سامانه آغاز شود.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>پنهان کردن پنجرهٔ اصلی با زدن دکمهٔ بستن.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;شاید این ویژگی در سیستم‌عامل شما کار نکند.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>روشن کردن نماد سینی سامانه.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>نمایش پنجرهٔ پایان بارگیری هنگام پایان آن.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>نمایش نوار فهرست.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>نمایش پنل کناری.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>نمایش پنجرهٔ پیشرفت بارگیری</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>اجرای Marrowvale هنگام راه‌اندازی</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>سامانه را بیدار نگه دار!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;این گزینه نمی‌گذارد سامانه به خواب برود. اگر مدیر انرژی سامانه را خودکار معلق می‌کند، به آن نیاز دارید. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>سفارشی‌سازی ستون‌ها</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>این ستون‌ها نمایش داده شوند:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>نام پرونده</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>اندازه</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>بارگیری‌شده</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>درصد</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>اتصال‌ها</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>سرعت انتقال</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>زمان باقی‌مانده</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>تاریخ نخستین تلاش</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>تاریخ واپسین تلاش</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>دسته</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>گزینه‌های یابندهٔ ویدیو</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>بیشینهٔ شمار پیوندهای گرفتنی:&lt;br/&gt;&lt;small&gt;(اگر مرورگر چند پیوند ویدیو را با هم بفرستد)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>کنش</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>میان‌بر</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>کلیدهای تازه را بفشارید</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>تنظیمات</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,66 @@ Veuillez réessayer.</translation>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>Impossible d’écrire les réglages : %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Volume : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>Choisir le chemin d’aria2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Ce raccourci est déjà utilisé ! Choisissez-en un autre !&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1 : « %2 » n’est pas un nombre accepté.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>Un autre programme écoute sur le port %1 : choisissez un autre numéro de port RPC.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Chemin d’Aria2 : « %1 » n’est pas un fichier exécutable.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1 : « %2 » n’existe pas et ne peut pas être créé, ou n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>Le dossier de téléchargement et le dossier temporaire doivent être différents.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>Redémarrez Marrowvale !</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Veuillez redémarrer Marrowvale !&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Certains changements prennent effet après le redémarrage de Marrowvale&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>Marrowvale n’a pas pu être ajouté aux programmes lancés au démarrage.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>Marrowvale n’a pas pu être retiré des programmes lancés au démarrage.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 est resté à sa place : son téléchargement a démarré entre-temps.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Veuillez réessayer.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Arrêtez ce téléchargement avant de changer le dossier de téléchargement temporaire : %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Changement de dossier</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>Réduire la fenêtre principale dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>Retirer les téléchargements</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>Supprimer les téléchargements</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>Monter les éléments choisis</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>Descendre les éléments choisis</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>Ajouter un nouveau lien</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>Ajouter un nouveau lien vidéo</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>Importer des liens d’un fichier texte</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>Nombre d’essais : </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>Attente entre les essais (secondes) : </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>Délai d’attente (secondes) : </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>Nombre de connexions : </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>Numéro de port RPC : </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Taille : </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>Nombre maximal de liens à capturer</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>Dossier de téléchargement : </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>Dossier de téléchargement temporaire : </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>Attente entre les téléchargements de la file</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Chemin d’Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>Modifier le chemin d’Aria2</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>Modifier le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>Modifier le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>Options de téléchargement</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre d’essais si le téléchargement échoue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Secondes d’attente entre les essais. Le gestionnaire réessaie quand le serveur HTTP répond 503.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Délai d’attente en secondes. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Plusieurs connexions peuvent accélérer le téléchargement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Port d’écoute du serveur JSON-RPC/XML-RPC. Valeurs possibles : 1024 - 65535. Par défaut : 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>Attente entre les téléchargements de la file :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>Modifier le chemin par défaut d’Aria2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention : un mauvais chemin peut causer des problèmes ! Modifiez-le avec soin ou gardez le réglage par défaut !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>Créer des sous-dossiers Musique, Vidéos... dans le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>Activer les sons de notification</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>Volume : </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>Type de notification : </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>Notification du système</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Notification Qt</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>Style : </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>Jeu de couleurs : </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>Icônes : </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>Taille des icônes de la barre : </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>Police : </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>Démarrer Marrowvale dans la zone de notification si le navigateur le lance.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>Masquer la fenêtre principale au clic sur Fermer.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette fonction peut ne pas marcher sur votre système.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>Activer l’icône de notification.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>Afficher la fenêtre de fin quand un téléchargement se termine.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>Afficher la barre de menus.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>Afficher le panneau latéral.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>Afficher la fenêtre de progression</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>Lancer Marrowvale au démarrage</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>Garder le système éveillé !</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette option empêche la mise en veille. Elle est utile si votre gestion d’énergie suspend le système toute seule. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>Afficher ces colonnes :</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>Temps restant estimé</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>Date du premier essai</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>Date du dernier essai</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>Options du chercheur de vidéos</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>Nombre maximal de liens à capturer :&lt;br/&gt;&lt;small&gt;(si le navigateur envoie plusieurs liens vidéo à la fois)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>Appuyez sur les nouvelles touches</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,66 @@ Próbálja újra.</translation>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>A beállítások nem írhatók: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Hangerő : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>Válassza ki az aria2 útvonalát</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Figyelem!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Ez a billentyűparancs már foglalt! Válasszon másikat!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: a(z) „%2” nem elfogadható szám.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>Egy másik program figyel a(z) %1 porton: válasszon másik RPC-portszámot.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Aria2 útvonala: a(z) „%1” nem futtatható fájl.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: a(z) „%2” nem létezik és nem hozható létre, vagy nem írható.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>A letöltési mappának és az ideiglenes letöltési mappának különböznie kell.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>Indítsa újra a Marrowvale-t!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Kérjük, indítsa újra a Marrowvale-t!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Néhány változás csak a Marrowvale újraindítása után lép életbe&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>A Marrowvale nem adható hozzá az indításkor futó programokhoz.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>A Marrowvale nem távolítható el az indításkor futó programok közül.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 a helyén maradt: a letöltése közben elindult.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Próbálja újra.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Állítsa le ezt a letöltést, mielőtt megváltoztatja az ideiglenes letöltési mappát: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Mappaváltás</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>A főablak kicsinyítése a tálcaikonba</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>Letöltések eltávolítása</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>Letöltések törlése</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>Kijelöltek mozgatása felfelé</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>Kijelöltek mozgatása lefelé</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>Új letöltési hivatkozás</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>Új videóhivatkozás</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>Hivatkozások importálása szövegfájlból</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>Próbálkozások száma: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>Várakozás a próbálkozások között (mp): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>Időkorlát (mp): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>Kapcsolatok száma: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>RPC-port száma: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Méret: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>Elkapható hivatkozások legnagyobb száma</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>Letöltési mappa: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>Ideiglenes letöltési mappa: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Alapértékek</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>Várakozás a sor letöltései között</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Aria2 útvonala</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>Aria2 útvonalának módosítása</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>A letöltési mappa módosítása</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>Az ideiglenes letöltési mappa módosítása</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Hangerő</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Betűtípus</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Betűméret</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Billentyűparancsok</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>Letöltési beállítások</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hányszor próbálkozzon, ha a letöltés sikertelen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Várakozás másodpercben a próbálkozások között. A letöltéskezelő újrapróbálkozik, ha a HTTP-kiszolgáló 503-as választ ad.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Időkorlát másodpercben. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Több kapcsolat gyorsíthatja a letöltést.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; A JSON-RPC/XML-RPC-kiszolgáló figyelő portja. Lehetséges értékek: 1024 - 65535. Alapérték: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>Várakozás a sor letöltései között:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Formátum: ÓÓ:PP&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>Az Aria2 alapútvonalának módosítása</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Figyelem: a hibás útvonal gondot okozhat! Óvatosan módosítsa, vagy hagyja az alapértéket!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>Almappák (zene, videó...) létrehozása az alapértelmezett letöltési mappában</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Értesítések</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>Értesítési hangok bekapcsolása</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>Hangerő: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>Értesítés típusa: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>Rendszerértesítés</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Qt-értesítés</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>Stílus: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Nyelv:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>Színséma: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>Ikonok: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>Eszköztár ikonmérete: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>Betűtípus: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>A Marrowvale a tálcán induljon, ha a böngésző indítja.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>A főablak elrejtése a bezárás gombra.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lehet, hogy ez a funkció nem működik az Ön rendszerén.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>Tálcaikon bekapcsolása.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>A kész letöltés ablakának megjelenítése.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>Menüsor megjelenítése.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>Oldalpanel megjelenítése.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>A letöltés folyamatablakának megjelenítése</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>A Marrowvale indítása bejelentkezéskor</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>A rendszer ébren tartása!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ez a beállítás megakadályozza az alvó állapotot. Akkor kell, ha az energiakezelő magától felfüggeszti a rendszert. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>Oszlopok</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>Ezek az oszlopok látszanak:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Letöltve</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Százalék</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Kapcsolatok</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>Átviteli sebesség</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>Becsült hátralévő idő</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>Első próbálkozás dátuma</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>Utolsó próbálkozás dátuma</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategória</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>Videókereső beállításai</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>Elkapható hivatkozások legnagyobb száma:&lt;br/&gt;&lt;small&gt;(ha a böngésző egyszerre több videóhivatkozást küld)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Művelet</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Billentyűparancs</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>Nyomja le az új billentyűket</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,66 @@ Probeer het opnieuw.</translation>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>De instellingen kunnen niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Volume : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>Kies het pad van aria2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Waarschuwing!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Deze sneltoets is al in gebruik! Kies een andere!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: ‘%2’ is geen geldig getal.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>Een ander programma luistert op poort %1: kies een ander RPC-poortnummer.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Pad van Aria2: ‘%1’ is geen uitvoerbaar bestand.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: ‘%2’ bestaat niet en kan niet worden gemaakt, of is niet schrijfbaar.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>De downloadmap en de tijdelijke downloadmap moeten verschillen.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>Start Marrowvale opnieuw!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Start Marrowvale opnieuw!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Sommige wijzigingen werken pas na een herstart van Marrowvale&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>Marrowvale kon niet worden toegevoegd aan de programma’s die bij het opstarten starten.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>Marrowvale kon niet worden verwijderd uit de programma’s die bij het opstarten starten.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 is gebleven waar het was: de download ervan is intussen gestart.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Probeer het opnieuw.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Stop deze download voordat u de tijdelijke downloadmap wijzigt: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Mapwijziging</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>Hoofdvenster naar het systeemvak minimaliseren</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>Downloads verwijderen uit de lijst</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>Downloads wissen</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>Geselecteerde items omhoog</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>Geselecteerde items omlaag</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>Nieuwe downloadlink toevoegen</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>Nieuwe videolink toevoegen</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>Links uit tekstbestand importeren</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>Aantal pogingen: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>Wachttijd tussen pogingen (seconden): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>Time-out (seconden): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>Aantal verbindingen: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>RPC-poortnummer: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Grootte: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>Maximaal aantal op te vangen links</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>Downloadmap: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>Tijdelijke downloadmap: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>Wachttijd tussen downloads in de wachtrij</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Pad van Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>Pad van Aria2 wijzigen</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>Downloadmap wijzigen</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>Tijdelijke downloadmap wijzigen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Lettergrootte</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>Downloadopties</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aantal pogingen als een download mislukt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seconden tussen pogingen. De downloadbeheerder probeert opnieuw als de HTTP-server 503 antwoordt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Time-out in seconden. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Meerdere verbindingen kunnen de download versnellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Poort waarop de JSON-RPC/XML-RPC-server luistert. Mogelijke waarden: 1024 - 65535. Standaard: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>Wachttijd tussen downloads in de wachtrij:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Notatie UU:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>Standaardpad van Aria2 wijzigen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Let op: een verkeerd pad kan problemen geven! Wijzig het voorzichtig of laat de standaard staan!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>Submappen voor muziek, video’s... maken in de downloadmap</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>Meldingsgeluiden aanzetten</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>Volume: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>Soort melding: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>Systeemmelding</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Qt-melding</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>Stijl: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>Kleurenschema: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>Pictogrammen: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>Grootte van werkbalkpictogrammen: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>Lettertype: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>Marrowvale in het systeemvak starten als de browser het opent.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>Hoofdvenster verbergen bij klikken op sluiten.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deze functie werkt mogelijk niet op uw systeem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>Systeemvakpictogram aanzetten.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>Venster ‘download voltooid’ tonen na een download.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>Menubalk tonen.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>Zijpaneel tonen.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>Voortgangsvenster van downloads tonen</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>Marrowvale bij opstarten starten</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>Systeem wakker houden!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deze optie houdt het systeem uit de slaapstand. Nodig als uw energiebeheer het systeem vanzelf in de slaapstand zet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>Deze kolommen tonen:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Gedownload</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindingen</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>Overdrachtssnelheid</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>Geschatte resterende tijd</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>Datum eerste poging</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>Datum laatste poging</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>Opties van de videozoeker</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>Maximaal aantal op te vangen links:&lt;br/&gt;&lt;small&gt;(als de browser meerdere videolinks tegelijk stuurt)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>Druk op de nieuwe toetsen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>

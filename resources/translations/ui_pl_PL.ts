@@ -1223,6 +1223,66 @@ Spróbuj ponownie.</translation>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>Nie można zapisać ustawień: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Głośność : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>Otwórz katalog</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>Wybierz ścieżkę aria2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uwaga!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Ten skrót jest już używany! Wybierz inny!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: „%2” nie jest dopuszczalną liczbą.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>Inny program nasłuchuje na porcie %1: wybierz inny numer portu RPC.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Ścieżka Aria2: „%1” nie jest plikiem wykonywalnym.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: „%2” nie istnieje i nie można go utworzyć albo nie można w nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>Katalog pobierania i tymczasowy katalog pobierania muszą się różnić.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>Uruchom ponownie Marrowvale!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Uruchom ponownie Marrowvale!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Niektóre zmiany zadziałają po ponownym uruchomieniu Marrowvale&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>Nie udało się dodać Marrowvale do programów uruchamianych przy starcie.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>Nie udało się usunąć Marrowvale z programów uruchamianych przy starcie.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 pozostał na miejscu: jego pobieranie rozpoczęło się w międzyczasie.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Spróbuj ponownie.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Zatrzymaj to pobieranie przed zmianą tymczasowego folderu pobierania: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Zmiana katalogu</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>Zminimalizuj okno główne do zasobnika</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>Usuń pozycje pobierania</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>Skasuj pozycje pobierania</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>Przesuń zaznaczone w górę</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>Przesuń zaznaczone w dół</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>Dodaj nowy link do pobrania</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>Dodaj nowy link do wideo</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>Importuj linki z pliku tekstowego</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>Liczba prób: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>Odstęp między próbami (sekundy): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>Limit czasu (sekundy): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>Liczba połączeń: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>Numer portu RPC: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Rozmiar: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>Największa liczba przechwytywanych linków</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>Katalog pobierania: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>Tymczasowy katalog pobierania: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>Odstęp między pobraniami w kolejce</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Ścieżka Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>Zmień ścieżkę Aria2</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>Zmień katalog pobierania</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>Zmień tymczasowy katalog pobierania</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>Opcje pobierania</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Liczba prób, gdy pobieranie się nie powiedzie.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sekundy między próbami. Menedżer ponawia pobieranie, gdy serwer HTTP odpowie kodem 503.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Limit czasu w sekundach. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kilka połączeń może przyspieszyć pobieranie.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Port, na którym nasłuchuje serwer JSON-RPC/XML-RPC. Możliwe wartości: 1024 - 65535. Domyślnie: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>Odstęp między pobraniami w kolejce:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format GG:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>Zmień domyślną ścieżkę Aria2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Uwaga: błędna ścieżka może powodować problemy! Zmieniaj ostrożnie albo zostaw ustawienie domyślne!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>Twórz podkatalogi na muzykę, wideo... w domyślnym katalogu pobierania</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>Włącz dźwięki powiadomień</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>Głośność: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>Rodzaj powiadomień: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>Powiadomienie systemowe</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Powiadomienie Qt</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>Styl: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>Schemat kolorów: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>Ikony: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>Rozmiar ikon paska narzędzi: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>Czcionka: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>Uruchamiaj Marrowvale w zasobniku, gdy uruchomi go przeglądarka.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>Ukryj okno główne po kliknięciu zamknięcia.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ta funkcja może nie działać w twoim systemie.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>Włącz ikonę w zasobniku.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>Pokaż okno ukończenia po zakończeniu pobierania.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>Pokaż pasek menu.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>Pokaż panel boczny.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>Pokaż okno postępu pobierania</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>Uruchamiaj Marrowvale przy starcie</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>Nie usypiaj systemu!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ta opcja nie pozwala systemowi zasnąć. Potrzebna, gdy zarządzanie energią samo usypia system. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>Pokaż te kolumny:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Pobrano</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Połączenia</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>Data pierwszej próby</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>Data ostatniej próby</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>Opcje wyszukiwarki wideo</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>Największa liczba przechwytywanych linków:&lt;br/&gt;&lt;small&gt;(gdy przeglądarka wyśle naraz kilka linków do wideo)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Czynność</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>Naciśnij nowe klawisze</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>

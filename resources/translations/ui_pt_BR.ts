@@ -1223,6 +1223,66 @@ Tente novamente.</translation>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>Não é possível gravar as configurações: %1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Volume : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>Selecione o caminho do aria2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Este atalho já está em uso! Escolha outro!&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1: “%2” não é um número aceitável.</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>Outro programa escuta na porta %1: escolha outro número de porta RPC.</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Caminho do Aria2: “%1” não é um arquivo executável.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1: “%2” não existe e não pode ser criada, ou não pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>A pasta de downloads e a pasta temporária devem ser diferentes.</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>Reinicie o Marrowvale!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;Reinicie o Marrowvale, por favor!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Algumas mudanças só valem depois de reiniciar o Marrowvale&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>Não foi possível adicionar o Marrowvale aos programas que iniciam com o sistema.</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>Não foi possível remover o Marrowvale dos programas que iniciam com o sistema.</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 ficou onde estava: o download dele começou nesse meio-tempo.</translation>
     </message>
@@ -1246,12 +1306,356 @@ Tente novamente.</translation>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>Pare este download antes de alterar a pasta temporária de download: %1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>Mudança de pasta</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>Minimizar a janela principal para a bandeja</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>Remover itens de download</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>Excluir itens de download</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>Mover itens selecionados para cima</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>Mover itens selecionados para baixo</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>Adicionar novo link de download</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>Adicionar novo link de vídeo</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>Importar links de arquivo de texto</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>Número de tentativas: </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>Espera entre tentativas (segundos): </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>Tempo limite (segundos): </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>Número de conexões: </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>Número da porta RPC: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Tamanho: </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>Número máximo de links a capturar</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>Pasta de downloads: </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>Pasta temporária de downloads: </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>Espera entre os downloads da fila</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Caminho do Aria2</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>Alterar o caminho do Aria2</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>Alterar a pasta de downloads</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>Alterar a pasta temporária</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>Opções de download</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Número de tentativas se o download falhar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Segundos de espera entre tentativas. O gerenciador tenta de novo quando o servidor HTTP responde 503.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tempo limite em segundos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Várias conexões podem acelerar o download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Porta em que o servidor JSON-RPC/XML-RPC escuta. Valores possíveis: 1024 - 65535. Padrão: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>Espera entre os downloads da fila:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Formato HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>Alterar o caminho padrão do Aria2</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Atenção: um caminho errado pode causar problemas! Altere com cuidado ou mantenha o padrão!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>Criar subpastas para músicas, vídeos... na pasta de downloads</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>Ativar sons de notificação</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>Volume: </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>Tipo de notificação: </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>Notificação do sistema</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Notificação do Qt</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>Estilo: </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>Esquema de cores: </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>Ícones: </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>Tamanho dos ícones da barra: </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>Fonte: </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>Iniciar o Marrowvale na bandeja se o navegador o abrir.</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>Ocultar a janela principal ao clicar em fechar.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Este recurso pode não funcionar no seu sistema.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>Ativar o ícone da bandeja.</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>Mostrar a janela de download concluído ao terminar.</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>Mostrar a barra de menus.</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>Mostrar o painel lateral.</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>Mostrar a janela de progresso</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>Executar o Marrowvale ao iniciar</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>Manter o sistema acordado!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esta opção impede o sistema de entrar em suspensão. É necessária se o gerenciador de energia suspende o sistema sozinho. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>Mostrar estas colunas:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Baixado</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexões</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>Taxa de transferência</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>Data da primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>Data da última tentativa</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>Opções do localizador de vídeo</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>Número máximo de links a capturar:&lt;br/&gt;&lt;small&gt;(se o navegador enviar vários links de vídeo de uma vez)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>Pressione as novas teclas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>

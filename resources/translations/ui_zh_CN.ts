@@ -1223,6 +1223,66 @@ Please try again.</source>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
+        <source>The settings cannot be written: %1</source>
+        <translation>无法写入设置：%1</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>音量 : </translation>
+    </message>
+    <message>
+        <source>Open f</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Select aria2 path</source>
+        <translation>选择 aria2 路径</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;此快捷键已被使用！请换一个！&lt;/center&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an acceptable number.</source>
+        <translation>%1：“%2”不是可接受的数字。</translation>
+    </message>
+    <message>
+        <source>Another program listens on port %1: choose another RPC port number.</source>
+        <translation>另一个程序正在监听端口 %1：请选择其他 RPC 端口号。</translation>
+    </message>
+    <message>
+        <source>Aria2 path: &quot;%1&quot; is not an executable file.</source>
+        <translation>Aria2 路径：“%1”不是可执行文件。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is missing and cannot be made, or cannot be written.</source>
+        <translation>%1：“%2”不存在且无法创建，或不可写入。</translation>
+    </message>
+    <message>
+        <source>The download folder and the temporary download folder must differ.</source>
+        <translation>下载文件夹与临时下载文件夹必须不同。</translation>
+    </message>
+    <message>
+        <source>Restart Marrowvale!</source>
+        <translation>请重启 Marrowvale！</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;center&gt;Restart Marrowvale Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Marrowvale&lt;/center&gt;</source>
+        <translation>&lt;b&gt;&lt;center&gt;请重启 Marrowvale！&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;部分更改将在重启 Marrowvale 后生效&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be added to the programs that run at startup.</source>
+        <translation>无法将 Marrowvale 添加到开机启动的程序中。</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not be removed from the programs that run at startup.</source>
+        <translation>无法将 Marrowvale 从开机启动的程序中移除。</translation>
+    </message>
+    <message>
         <source>%1 stayed where it is: its download started meanwhile.</source>
         <translation>%1 留在原处：其下载已在此期间开始。</translation>
     </message>
@@ -1246,12 +1306,356 @@ Please try again.</source>
         <source>Stop this download before changing the temporary download folder: %1</source>
         <translation>更改临时下载文件夹前，请先停止此下载：%1</translation>
     </message>
+    <message>
+        <source>Folder change</source>
+        <translation>更改文件夹</translation>
+    </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Status</source>
         <translation>状态</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Minimize main window to the tray icon</source>
+        <translation>将主窗口最小化到托盘图标</translation>
+    </message>
+    <message>
+        <source>Remove download items</source>
+        <translation>移除下载项</translation>
+    </message>
+    <message>
+        <source>Delete download items</source>
+        <translation>删除下载项</translation>
+    </message>
+    <message>
+        <source>Move up selected items</source>
+        <translation>上移所选项</translation>
+    </message>
+    <message>
+        <source>Move down selected items</source>
+        <translation>下移所选项</translation>
+    </message>
+    <message>
+        <source>Add new download link</source>
+        <translation>添加新下载链接</translation>
+    </message>
+    <message>
+        <source>Add new Video link</source>
+        <translation>添加新视频链接</translation>
+    </message>
+    <message>
+        <source>Import links from text file</source>
+        <translation>从文本文件导入链接</translation>
+    </message>
+    <message>
+        <source>Number of tries: </source>
+        <translation>尝试次数： </translation>
+    </message>
+    <message>
+        <source>Wait between retries (seconds): </source>
+        <translation>重试间隔（秒）： </translation>
+    </message>
+    <message>
+        <source>Timeout (seconds): </source>
+        <translation>超时（秒）： </translation>
+    </message>
+    <message>
+        <source>Number of connections: </source>
+        <translation>连接数： </translation>
+    </message>
+    <message>
+        <source>RPC port number: </source>
+        <translation>RPC 端口号： </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>大小： </translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture</source>
+        <translation>最多捕获的链接数</translation>
+    </message>
+    <message>
+        <source>Download Folder: </source>
+        <translation>下载文件夹： </translation>
+    </message>
+    <message>
+        <source>Temporary Download Folder: </source>
+        <translation>临时下载文件夹： </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue</source>
+        <translation>队列中各下载之间的等待</translation>
+    </message>
+    <message>
+        <source>Aria2 path</source>
+        <translation>Aria2 路径</translation>
+    </message>
+    <message>
+        <source>Change Aria2 path</source>
+        <translation>更改 Aria2 路径</translation>
+    </message>
+    <message>
+        <source>Change the download folder</source>
+        <translation>更改下载文件夹</translation>
+    </message>
+    <message>
+        <source>Change the temporary download folder</source>
+        <translation>更改临时下载文件夹</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Download Options</source>
+        <translation>下载选项</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set number of tries if download failed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;下载失败时的尝试次数。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the seconds to wait between retries. Download manager will  retry  downloads  when  the  HTTP  server  returns  a  503 response.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;重试之间等待的秒数。HTTP 服务器返回 503 时下载管理器会重试。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set timeout in seconds. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;超时秒数。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Using multiple connections can help speed up your download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;多个连接有助于加快下载。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; Specify a port number for JSON-RPC/XML-RPC server to listen to. Possible Values: 1024 - 65535 Default: 6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt; JSON-RPC/XML-RPC 服务器监听的端口号。可选值：1024 - 65535，默认：6801 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Wait between every downloads in queue:</source>
+        <translation>队列中各下载之间的等待：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Format HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;格式 HH:MM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Change Aria2 default path</source>
+        <translation>更改 Aria2 默认路径</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attention: Wrong path may have caused problem! Do it carefully or don&apos;t change default setting!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;注意：错误的路径可能导致问题！请谨慎修改，或保留默认设置！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Create subfolders for Music,Videos,... in default download folder</source>
+        <translation>在默认下载文件夹中为音乐、视频等创建子文件夹</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Enable notification sounds</source>
+        <translation>启用通知声音</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <translation>音量： </translation>
+    </message>
+    <message>
+        <source>Notification type: </source>
+        <translation>通知类型： </translation>
+    </message>
+    <message>
+        <source>Native notification</source>
+        <translation>系统通知</translation>
+    </message>
+    <message>
+        <source>QT notification</source>
+        <translation>Qt 通知</translation>
+    </message>
+    <message>
+        <source>Style: </source>
+        <translation>样式： </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Color scheme: </source>
+        <translation>配色方案： </translation>
+    </message>
+    <message>
+        <source>Icons: </source>
+        <translation>图标： </translation>
+    </message>
+    <message>
+        <source>Toolbar&apos;s icons size: </source>
+        <translation>工具栏图标大小： </translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation>字体： </translation>
+    </message>
+    <message>
+        <source>Start Marrowvale in system tray, If browser is executed.</source>
+        <translation>由浏览器启动时，Marrowvale 在系统托盘中启动。</translation>
+    </message>
+    <message>
+        <source>Hide main window if close button clicked.</source>
+        <translation>点击关闭按钮时隐藏主窗口。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This feature may not work in your operating system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;此功能在您的操作系统中可能无效。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Enable system tray icon.</source>
+        <translation>启用系统托盘图标。</translation>
+    </message>
+    <message>
+        <source>Show download complete dialog when download has finished.</source>
+        <translation>下载完成时显示完成对话框。</translation>
+    </message>
+    <message>
+        <source>Show menubar.</source>
+        <translation>显示菜单栏。</translation>
+    </message>
+    <message>
+        <source>Show side panel.</source>
+        <translation>显示侧边栏。</translation>
+    </message>
+    <message>
+        <source>Show download&apos;s progress window</source>
+        <translation>显示下载进度窗口</translation>
+    </message>
+    <message>
+        <source>Run Marrowvale at startup</source>
+        <translation>开机时运行 Marrowvale</translation>
+    </message>
+    <message>
+        <source>Keep system awake!</source>
+        <translation>保持系统唤醒！</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is preventing system from going to sleep.            This is necessary if your power manager is suspending system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;此选项可防止系统休眠。如果电源管理会自动挂起系统，则需要启用。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Columns customization</source>
+        <translation>自定义列</translation>
+    </message>
+    <message>
+        <source>Show this columns:</source>
+        <translation>显示这些列：</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接数</translation>
+    </message>
+    <message>
+        <source>Transfer rate</source>
+        <translation>传输速率</translation>
+    </message>
+    <message>
+        <source>Estimated time left</source>
+        <translation>预计剩余时间</translation>
+    </message>
+    <message>
+        <source>First try date</source>
+        <translation>首次尝试日期</translation>
+    </message>
+    <message>
+        <source>Last try date</source>
+        <translation>最后尝试日期</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Video Finder Options</source>
+        <translation>视频查找器选项</translation>
+    </message>
+    <message>
+        <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
+        <translation>最多捕获的链接数：&lt;br/&gt;&lt;small&gt;（浏览器一次发送多个视频链接时）&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Press new keys</source>
+        <translation>请按新的按键</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ public:
     explicit AboutWindow_Ui(QSettings *setting);
 
     /// Sets the OK button's icon from an icon theme.
-    void changeIcon(const QString &icons);
+    Q_INVOKABLE void changeIcon(const QString &icons);
 
     QSettings *marrowvale_setting;
     QTranslator translator;

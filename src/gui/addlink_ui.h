@@ -27,7 +27,7 @@ public:
     explicit AddLinkWindow_Ui(QSettings *setting, QWidget *parent = nullptr);
 
     /// Sets the button icons from an icon theme.
-    void changeIcon(const QString &icons);
+    Q_INVOKABLE void changeIcon(const QString &icons);
 
     QSettings *marrowvale_setting;
     QTranslator translator;

@@ -18,7 +18,7 @@ public:
     explicit AfterDownloadWindow_Ui(QSettings *setting, QWidget *parent = nullptr);
 
     /// Sets the button icons from an icon theme.
-    void changeIcon(const QString &icons);
+    Q_INVOKABLE void changeIcon(const QString &icons);
 
     QSettings *marrowvale_setting;
     QTranslator translator;

@@ -17,7 +17,7 @@ public:
     explicit LogWindow_Ui(QSettings *setting, QWidget *parent = nullptr);
 
     /// Sets the button icons from an icon theme.
-    void changeIcon(const QString &icons);
+    Q_INVOKABLE void changeIcon(const QString &icons);
 
     QSettings *marrowvale_setting;
     QTranslator translator;

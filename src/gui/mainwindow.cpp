@@ -313,7 +313,6 @@ void MainWindow::showWindowsNotification(int timeMs, const QString &title, const
 }
 
 // The handlers below are filled in as their features land.
-void MainWindow::openPreferences() {}
 void MainWindow::showLog() {
     auto *window = new LogWindow(marrowvale_setting, this);
     logwindow_list.append(window);

@@ -348,6 +348,8 @@ public:
     QList<QPointer<QWidget>> checkupdatewindow_list;
     QList<QPointer<QWidget>> logwindow_list;
     QList<QPointer<QWidget>> capturekeywindows_list;
+    /// The one preferences window: each writes back every key on "OK".
+    QPointer<QWidget> preferenceswindow;
     /// gid to its progress window's position in progress_window_list.
     QHash<QString, int> progress_window_list_dict;
     QHash<QString, QPointer<QThread>> queue_list_dict;

@@ -5,9 +5,9 @@
 #include "about.h"
 #include "buildconfig.h"
 #include "checkupdate.h"
-#include "log_window.h"
 #include "logger.h"
 #include "oscommands.h"
+#include "setting.h"
 #include "settings.h"
 #include "translation_contexts.h"
 #include "window_setup.h"
@@ -100,13 +100,18 @@ void MainWindow::showSidePanel() {
 void MainWindow::changeIcon(const QString &icons) {
     this->icons = QStringLiteral(":/") + icons + QLatin1Char('/');
     applyIconTheme(icons);
-    for (const QPointer<QWidget> &window : std::as_const(logwindow_list)) {
-        if (auto *logWindow = qobject_cast<LogWindow *>(window))
-            logWindow->changeIcon(icons);
-    }
     offerWindowToggle(isVisible() && !isMinimized());
     // The row commands take their single or multiple icons.
     selectDownloads();
+}
+
+void MainWindow::openPreferences() {
+    // A second window's "OK" would write back what the first one changed.
+    if (!preferenceswindow)
+        preferenceswindow = new PreferencesWindow(this, marrowvale_setting);
+    preferenceswindow->show();
+    preferenceswindow->raise();
+    preferenceswindow->activateWindow();
 }
 
 void MainWindow::reportIssue() {

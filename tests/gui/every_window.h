@@ -4,6 +4,7 @@
 #include "after_download.h"
 #include "browser_plugin_queue.h"
 #include "properties.h"
+#include "setting.h"
 #include "text_queue.h"
 #include "window_fixture.h"
 #include "windows_notification.h"
@@ -82,6 +83,10 @@ protected:
         main->openAbout();
         main->newUpdate();
         m_opened << main->about_window_list.last() << main->checkupdatewindow_list.last();
+        main->openPreferences();
+        auto *preferences = qobject_cast<PreferencesWindow *>(main->preferenceswindow.data());
+        preferences->shortcut_table->setCurrentCell(0, 1);
+        preferences->showCaptureKeyboardWindow();
         shown(new TextQueue(main, linkFile(), ignore, main->marrowvale_setting));
         shown(new PropertiesWindow(main, ignore, kSingle, main->marrowvale_setting));
         shown(new AfterDownloadWindow(
@@ -119,8 +124,10 @@ protected:
                 QStringLiteral("AddLinkWindow"),
                 QStringLiteral("AfterDownloadWindow"),
                 QStringLiteral("BrowserPluginQueue"),
+                QStringLiteral("KeyCapturingWindow"),
                 QStringLiteral("LogWindow"),
                 QStringLiteral("MainWindow"),
+                QStringLiteral("PreferencesWindow"),
                 QStringLiteral("ProgressWindow"),
                 QStringLiteral("PropertiesWindow"),
                 QStringLiteral("PropertiesWindow (pair)"),

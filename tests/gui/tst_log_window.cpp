@@ -234,7 +234,8 @@ private slots:
                  (QStringList{QStringLiteral("xdg-open"), QStringLiteral(MARROWVALE_ISSUE_URL)}));
     }
 
-    // The main window opens it, keeps it in its list and gives it a new icon theme.
+    // The main window opens it and keeps it in its list; the preferences give
+    // it a new icon theme through its invokable changeIcon.
     void showLogKeepsItAndChangesItsIcons() {
         WindowFixture::makeProgramFolders();
         startCase();
@@ -249,7 +250,8 @@ private slots:
         QCOMPARE(image(window->refresh_log_pushButton->icon()),
                  image(windowSetup::themeIcon(QStringLiteral("Breeze-Dark"),
                                               QStringLiteral("refresh"))));
-        m_window->changeIcon(QStringLiteral("Papirus"));
+        QVERIFY(QMetaObject::invokeMethod(window, "changeIcon",
+                                          Q_ARG(QString, QStringLiteral("Papirus"))));
         QCOMPARE(
             image(window->refresh_log_pushButton->icon()),
             image(windowSetup::themeIcon(QStringLiteral("Papirus"), QStringLiteral("refresh"))));
