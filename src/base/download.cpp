@@ -34,6 +34,9 @@ namespace {
 const QString kDidNotRespond = QStringLiteral("did not respond");
 constexpr int kRpcTimeoutMs = 5000;
 constexpr int kStartWaitMs = 2000;
+// The engine saves its control files this often: a killed engine then
+// costs seconds of progress, not the 60 s of its default.
+constexpr int kAutoSaveSeconds = 2;
 constexpr int kScheduleSleepMs = 2100;
 
 // The engine this program started; the port is read once per run.
@@ -356,6 +359,7 @@ QVariant startAria() {
         {QStringLiteral("--conf-path=") + confPath, QStringLiteral("--enable-rpc"),
          QStringLiteral("--rpc-listen-port=") + QString::number(port),
          QStringLiteral("--rpc-max-request-size=2M"), QStringLiteral("--quiet=true"),
+         QStringLiteral("--auto-save-interval=") + QString::number(kAutoSaveSeconds),
          QStringLiteral("--stop-with-process=") +
              QString::number(QCoreApplication::applicationPid())},
         &pid);

@@ -143,6 +143,8 @@ private slots:
                                    QByteArray::number(QCoreApplication::applicationPid())));
         QVERIFY(arguments.contains("--enable-rpc"));
         QVERIFY(arguments.contains("--rpc-max-request-size=2M"));
+        // A killed engine loses seconds of progress, not a minute.
+        QVERIFY(arguments.contains("--auto-save-interval=2"));
         QVERIFY(!arguments.join(' ').contains("secret"));
         // The secret file was read at the start and is gone.
         QCOMPARE(QDir(marrowvaleTmpFolder()).entryList({QStringLiteral("*.conf")}).size(), 0);
