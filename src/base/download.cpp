@@ -562,6 +562,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
         sendToLog(QStringLiteral("Download did not start"), QStringLiteral("ERROR"));
         sendToLog(QStringLiteral("no options stored for ") + gid, QStringLiteral("ERROR"));
         setStatus(host, gid, QStringLiteral("error"));
+        host->watchDownload(gid);
         return;
     }
     QString limit = aria2Limit(text(*addLink, QStringLiteral("limit_value")));
@@ -571,6 +572,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
           {QStringLiteral("status"),
            start.isEmpty() ? QStringLiteral("waiting") : QStringLiteral("scheduled")},
           {QStringLiteral("last_try_date"), nowDate()}}});
+    host->watchDownload(gid);
 
     if (!start.isEmpty()) {
         if (startTime(start, gid, host) == QLatin1String("stopped")) {

@@ -395,6 +395,8 @@ public:
     MarrowvaleDB &marrowvaleDB() override;
     void notifySend(const QString &title, const QString &message, int timeMs,
                     const QString &kind) override;
+    /// Marks gid active in TempDB, so the monitoring loop follows it.
+    void watchDownload(const QString &gid) override;
     /// Starts a DownloadLink for gid, registered and wired.
     void startDownloadLink(const QString &gid);
 

@@ -393,6 +393,9 @@ private slots:
         }));
         downloadAria(gid, &m_host);
         QVERIFY(!logText().contains(QStringLiteral("No URI to download")));
+        // Watched while the store still said "stopped", a pass of the
+        // monitoring loop could end the watch before the engine had it.
+        QCOMPARE(m_host.statusWhenWatched(gid), QStringLiteral("waiting"));
         QVERIFY(waitFor([gid, this] {
             const auto r = tellStatus(gid, &m_host);
             return r && r->value(QStringLiteral("status")) == QStringLiteral("downloading");
