@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -19,6 +20,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -127,6 +129,34 @@ void endProcess(qint64 pid) {
     if (processAlive(pid))
         ::kill(static_cast<pid_t>(pid), SIGKILL);
 #endif
+}
+
+// Engines an earlier run of this program left behind (killed before its
+// engine noticed, which takes the engine seconds): each still holds the
+// port and writes its downloads' files. Only /proc tells; elsewhere none.
+QList<qint64> strayEngines() {
+    QList<qint64> found;
+    const QByteArray ours =
+        "--conf-path=" +
+        QFile::encodeName(QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("aria2-")));
+    const QByteArray current =
+        "--stop-with-process=" + QByteArray::number(QCoreApplication::applicationPid());
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        bool isProcess = false;
+        const qint64 pid = QFileInfo(processes.next()).fileName().toLongLong(&isProcess);
+        QFile cmdline(processes.filePath() + QStringLiteral("/cmdline"));
+        if (!isProcess || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+        const bool stray =
+            std::any_of(arguments.cbegin(), arguments.cend(),
+                        [&ours](const QByteArray &a) { return a.startsWith(ours); }) &&
+            !arguments.contains(current);
+        if (stray)
+            found.append(pid);
+    }
+    return found;
 }
 
 std::function<QDateTime()> &scheduleClock() {
@@ -342,6 +372,12 @@ QVariant startAria() {
         return kDidNotRespond;
     }
     killAria(); // an earlier engine of ours that stopped answering
+    for (const qint64 stray : strayEngines()) {
+        sendToLog(QStringLiteral("Ending aria2 left by an earlier run: process ") +
+                      QString::number(stray),
+                  QStringLiteral("WARNING"));
+        endProcess(stray);
+    }
 
     const quint16 port = client().port();
     const QString secret = randomSecret();
