@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QThread>
 #include <QUrl>
 
@@ -157,6 +158,22 @@ QList<qint64> strayEngines() {
             found.append(pid);
     }
     return found;
+}
+
+// Whether nothing listens on the loopback port, in either address family.
+bool portFree(quint16 port) {
+    QTcpServer v4;
+    if (!v4.listen(QHostAddress::LocalHost, port))
+        return false;
+    QTcpServer v6;
+    return v6.listen(QHostAddress::LocalHostIPv6, port) ||
+           v6.serverError() != QAbstractSocket::AddressInUseError;
+}
+
+quint16 anyFreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
 }
 
 std::function<QDateTime()> &scheduleClock() {
@@ -379,7 +396,20 @@ QVariant startAria() {
         endProcess(stray);
     }
 
-    const quint16 port = client().port();
+    quint16 port = client().port();
+    // A foreign program on the port would get our secret with the first
+    // call; this run's engine goes elsewhere and the setting stays.
+    if (!portFree(port)) {
+        const quint16 taken = port;
+        port = anyFreePort();
+        sendToLog(QStringLiteral("RPC port ") + QString::number(taken) +
+                      QStringLiteral(" is taken by another program; aria2 listens on port ") +
+                      QString::number(port) + QStringLiteral(" for this run"),
+                  QStringLiteral("WARNING"));
+        Engine &e = engine();
+        QMutexLocker locker(&e.mutex);
+        e.port = port;
+    }
     const QString secret = randomSecret();
     const QString confPath = writeSecretFile(secret);
     if (confPath.isEmpty()) {
