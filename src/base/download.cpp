@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
 #include <QUrl>
@@ -37,6 +38,10 @@ namespace {
 const QString kDidNotRespond = QStringLiteral("did not respond");
 constexpr int kRpcTimeoutMs = 5000;
 constexpr int kStartWaitMs = 2000;
+// An engine that cannot start (missing, or ending at once) is tried at most
+// this often a minute, so no failing pass of the loop turns into a storm; a
+// start that answers clears the count.
+constexpr int kStartsPerMinute = 3;
 // The engine saves its control files this often: a killed engine then
 // costs seconds of progress, not the 60 s of its default.
 constexpr int kAutoSaveSeconds = 2;
@@ -50,7 +55,8 @@ struct Engine {
     QString secret;
     qint64 pid = 0;
     QString confPath;
-    bool trusted = false; ///< the engine on the port proved it holds our secret
+    bool trusted = false;               ///< the engine on the port proved it holds our secret
+    QList<QDeadlineTimer> failedStarts; ///< each runs out a minute after its start
 };
 
 Engine &engine() {
@@ -174,6 +180,19 @@ quint16 anyFreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
+}
+
+// Counts a start against the minute's allowance; false when it is spent.
+bool mayStart() {
+    Engine &e = engine();
+    QMutexLocker locker(&e.mutex);
+    e.failedStarts.erase(std::remove_if(e.failedStarts.begin(), e.failedStarts.end(),
+                                        [](const QDeadlineTimer &t) { return t.hasExpired(); }),
+                         e.failedStarts.end());
+    if (e.failedStarts.size() >= kStartsPerMinute)
+        return false;
+    e.failedStarts.append(QDeadlineTimer(60000));
+    return true;
 }
 
 std::function<QDateTime()> &scheduleClock() {
@@ -395,6 +414,18 @@ QVariant startAria() {
                   QStringLiteral("WARNING"));
         endProcess(stray);
     }
+    // A missing program starts nothing, so it spends none of the allowance.
+    if (QStandardPaths::findExecutable(executable).isEmpty() &&
+        !QFileInfo(executable).isExecutable()) {
+        sendToLog(QStringLiteral("Aria2 was not found: ") + executable, QStringLiteral("ERROR"));
+        return kDidNotRespond;
+    }
+    if (!mayStart()) {
+        sendToLog(QStringLiteral("Aria2 failed to start ") + QString::number(kStartsPerMinute) +
+                      QStringLiteral(" times this minute; not again yet"),
+                  QStringLiteral("ERROR"));
+        return kDidNotRespond;
+    }
 
     quint16 port = client().port();
     // A foreign program on the port would get our secret with the first
@@ -450,6 +481,8 @@ QVariant startAria() {
         Engine &e = engine();
         QMutexLocker locker(&e.mutex);
         e.trusted = ours;
+        if (ours)
+            e.failedStarts.clear();
     }
     if (started && !ours)
         sendToLog(QStringLiteral("The program on the RPC port is not our aria2"),

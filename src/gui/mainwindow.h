@@ -487,6 +487,8 @@ public:
     void deleteSelected2();
     /// The worker of the last stopAllDownloads; closing waits for it.
     QPointer<QThread> stop_all_thread;
+    /// The status bar's word that the engine did not start or answer.
+    void showEngineMissing();
 
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }
