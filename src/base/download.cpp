@@ -135,6 +135,9 @@ void endProcess(qint64 pid) {
         QThread::msleep(100);
     if (processAlive(pid))
         ::kill(static_cast<pid_t>(pid), SIGKILL);
+    // Gone, its port is free for the next engine.
+    for (int i = 0; i < 10 && processAlive(pid); ++i)
+        QThread::msleep(100);
 #endif
 }
 
