@@ -450,16 +450,25 @@ bool resumeAll(MainWindow &window, const HttpTestServer &server) {
         kEngineBoundMs);
 }
 
-QStringList unfinished(const MainWindow &window, const HttpTestServer &server) {
+bool waitUntilRunning(const HttpTestServer &server) {
+    return QTest::qWaitFor([&server] { return runningRequested(server); }, kEngineBoundMs);
+}
+
+bool waitUntilComplete(const MainWindow &window, const HttpTestServer &server) {
     const QStringList gids = gidsOfFiles(server);
-    // What is not complete by then is named below.
-    (void)QTest::qWaitFor(
+    return QTest::qWaitFor(
         [&] {
             return std::all_of(gids.cbegin(), gids.cend(), [&window](const QString &gid) {
                 return tableStatus(window, gid) == QLatin1String("complete");
             });
         },
         kFinishBoundMs);
+}
+
+QStringList unfinished(const MainWindow &window, const HttpTestServer &server) {
+    // What is not complete by then is named below.
+    (void)waitUntilComplete(window, server);
+    const QStringList gids = gidsOfFiles(server);
     QStringList notWhole;
     for (int n = 0; n < gids.size(); ++n) {
         const QString name = fileNames().at(n);
@@ -602,7 +611,7 @@ RunResult engineKilled(HttpTestServer &server, quint32 seed) {
             result.failure = name + QStringLiteral(": its control file held nothing of ") +
                              QString::number(sentBefore.value(name));
     }
-    if (QTest::qWaitFor([&server] { return runningRequested(server); }, kEngineBoundMs))
+    if (waitUntilRunning(server))
         result.recoveryMs = recovery.elapsed();
     else if (result.failure.isEmpty())
         result.failure = QStringLiteral("not every download was asked for again");

@@ -64,8 +64,13 @@ std::unique_ptr<MainWindow> readyWindow();
 bool resumeAll(MainWindow &window, const HttpTestServer &server);
 /// Serves every file at this speed from now on.
 void serveFiles(HttpTestServer &server, qint64 bytesPerSecond);
-/// Waits until every file's row is "complete"; the files that are not
-/// there whole afterwards.
+/// Waits until the server saw a GET for as many files as the engine runs
+/// at once since its requests were last cleared.
+bool waitUntilRunning(const HttpTestServer &server);
+/// Waits until every file's row is "complete"; false when one is not.
+bool waitUntilComplete(const MainWindow &window, const HttpTestServer &server);
+/// Waits as waitUntilComplete; the files that are not complete and whole
+/// afterwards.
 QStringList unfinished(const MainWindow &window, const HttpTestServer &server);
 /// Closes the window as Exit does and ends its engine.
 void closeWindow(std::unique_ptr<MainWindow> &window);

@@ -52,6 +52,10 @@ class TestEngineKilled : public QObject {
     HttpTestServer m_server;
 
 private slots:
+    // A case that failed early leaves its window's engine; the next must
+    // not find it answering.
+    void cleanup() { killAria(); }
+
     void killedMidDownload() {
         const quint32 seed = QRandomGenerator::global()->generate();
         const Reliability::RunResult result = Reliability::engineKilled(m_server, seed);
@@ -73,25 +77,41 @@ private slots:
         QVERIFY(Reliability::resumeAll(*window, m_server));
 
         QElapsedTimer sinceTick;
+        QElapsedTimer sinceStop;
         qint64 longestStall = 0;
+        qint64 stalledAt = 0;
         QTimer ticker;
         ticker.setInterval(10);
-        connect(&ticker, &QTimer::timeout, this,
-                [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            const qint64 stall = sinceTick.restart();
+            if (stall > longestStall) {
+                longestStall = stall;
+                stalledAt = sinceStop.elapsed();
+            }
+        });
         sinceTick.start();
         ticker.start();
 
         const qint64 engine = ariaProcessId();
+        m_server.clearRequests();
         QCOMPARE(::kill(static_cast<pid_t>(engine), SIGSTOP), 0);
+        sinceStop.start();
         QTest::qWait(30000);
         // The program may have replaced it meanwhile; only the same engine is woken.
         if (Reliability::enginesOf(QCoreApplication::applicationPid()).contains(engine))
             ::kill(static_cast<pid_t>(engine), SIGCONT);
         Reliability::serveFiles(m_server, Reliability::kFastBytesPerSecond);
-        const QStringList notWhole = Reliability::unfinished(*window, m_server);
+        // Measured until the downloads run again; what completion does
+        // afterwards is no part of the engine's pause.
+        const bool running = Reliability::waitUntilRunning(m_server);
         ticker.stop();
+        QVERIFY(running);
+        const QStringList notWhole = Reliability::unfinished(*window, m_server);
         QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole.join(QLatin1Char(' '))));
-        QVERIFY2(longestStall <= 100, qPrintable(QString::number(longestStall)));
+        QVERIFY2(
+            longestStall <= 100,
+            qPrintable(
+                QStringLiteral("%1 ms, %2 ms after the stop").arg(longestStall).arg(stalledAt)));
         QVERIFY2(Reliability::renamedDuplicates().isEmpty(),
                  qPrintable(Reliability::renamedDuplicates().join(QLatin1Char(' '))));
         Reliability::closeWindow(window);
