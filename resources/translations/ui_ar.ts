@@ -491,10 +491,6 @@
         <translation>لم يستجب Aria2! يرجى الصبر! سيحاول Marrowvale مجددًا بعد 2 ثانية!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>خطأ...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>لا يستطيع Marrowvale الاتصال بـ Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>كلمة مرور خاطئة!
 يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>خطأ... لم يبدأ aria2c أو لا يستجيب: هل aria2 مثبّت؟</translation>
     </message>
 </context>
 <context>

@@ -491,10 +491,6 @@
         <translation>¡Aria2 no respondió! ¡Tenga paciencia! ¡Marrowvale lo intentará de nuevo en 2 segundos!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>Error...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale no puede conectarse a Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>¡Contraseña incorrecta!
 Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>Error... aria2c no se inició o no responde: ¿está instalado aria2?</translation>
     </message>
 </context>
 <context>

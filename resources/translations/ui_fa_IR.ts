@@ -491,10 +491,6 @@
         <translation>Aria2 پاسخ نداد! صبور باشید! Marrowvale تا 2 ثانیه دیگر دوباره تلاش می‌کند!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>خطا...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale نمی‌تواند به Aria2 متصل شود</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>گذرواژه نادرست است!
 لطفاً دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>خطا... aria2c اجرا نشد یا پاسخ نمی‌دهد: آیا aria2 نصب است؟</translation>
     </message>
 </context>
 <context>

@@ -491,10 +491,6 @@
         <translation>Aria2 n&apos;a pas répondu&#xa0;! Patientez&#xa0;! Marrowvale réessaie dans 2 secondes&#xa0;!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>Erreur...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale ne peut pas se connecter à Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>Mot de passe incorrect&#xa0;!
 Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>Erreur... aria2c n&apos;a pas démarré ou ne répond pas : aria2 est-il installé ?</translation>
     </message>
 </context>
 <context>

@@ -491,10 +491,6 @@
         <translation>Az Aria2 nem válaszolt! Legyen türelemmel! A Marrowvale 2 másodperc múlva újra próbálkozik!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>Hiba...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>A Marrowvale nem tud csatlakozni az Aria2-höz</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>Hibás jelszó!
 Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>Hiba... az aria2c nem indult el, vagy nem válaszol: telepítve van az aria2?</translation>
     </message>
 </context>
 <context>

@@ -491,10 +491,6 @@
         <translation>Aria2 reageerde niet! Even geduld! Marrowvale probeert het over 2 seconden opnieuw!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>Fout...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale kan geen verbinding maken met Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>Verkeerd wachtwoord!
 Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>Fout... aria2c is niet gestart of antwoordt niet: is aria2 geïnstalleerd?</translation>
     </message>
 </context>
 <context>

@@ -491,10 +491,6 @@
         <translation>Aria2 nie odpowiada! Cierpliwości! Marrowvale spróbuje ponownie za 2 sekundy!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>Błąd...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale nie może połączyć się z Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>Błędne hasło!
 Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>Błąd... aria2c nie uruchomił się lub nie odpowiada: czy aria2 jest zainstalowane?</translation>
     </message>
 </context>
 <context>

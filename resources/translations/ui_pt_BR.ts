@@ -491,10 +491,6 @@
         <translation>Aria2 não respondeu! Tenha paciência! Marrowvale tentará novamente em 2 segundos!</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>Erro...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale não consegue se conectar ao Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>Senha incorreta!
 Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>Erro... o aria2c não iniciou ou não responde: o aria2 está instalado?</translation>
     </message>
 </context>
 <context>

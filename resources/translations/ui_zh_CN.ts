@@ -491,10 +491,6 @@
         <translation>Aria2 没有响应！请耐心等待！Marrowvale 将在 2 秒后重试！</translation>
     </message>
     <message>
-        <source>Error...</source>
-        <translation>错误...</translation>
-    </message>
-    <message>
         <source>Marrowvale can not connect to Aria2</source>
         <translation>Marrowvale 无法连接到 Aria2</translation>
     </message>
@@ -659,6 +655,10 @@
 Please try again.</source>
         <translation>密码错误！
 请重试。</translation>
+    </message>
+    <message>
+        <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
+        <translation>错误... aria2c 未能启动或没有响应：是否已安装 aria2？</translation>
     </message>
 </context>
 <context>

@@ -12,13 +12,17 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -34,6 +38,13 @@ namespace {
 const QString kDidNotRespond = QStringLiteral("did not respond");
 constexpr int kRpcTimeoutMs = 5000;
 constexpr int kStartWaitMs = 2000;
+// An engine that cannot start (missing, or ending at once) is tried at most
+// this often a minute, so no failing pass of the loop turns into a storm; a
+// start that answers clears the count.
+constexpr int kStartsPerMinute = 3;
+// The engine saves its control files this often: a killed engine then
+// costs seconds of progress, not the 60 s of its default.
+constexpr int kAutoSaveSeconds = 2;
 constexpr int kScheduleSleepMs = 2100;
 
 // The engine this program started; the port is read once per run.
@@ -44,7 +55,8 @@ struct Engine {
     QString secret;
     qint64 pid = 0;
     QString confPath;
-    bool trusted = false; ///< the engine on the port proved it holds our secret
+    bool trusted = false;               ///< the engine on the port proved it holds our secret
+    QList<QDeadlineTimer> failedStarts; ///< each runs out a minute after its start
 };
 
 Engine &engine() {
@@ -123,7 +135,67 @@ void endProcess(qint64 pid) {
         QThread::msleep(100);
     if (processAlive(pid))
         ::kill(static_cast<pid_t>(pid), SIGKILL);
+    // Gone, its port is free for the next engine.
+    for (int i = 0; i < 10 && processAlive(pid); ++i)
+        QThread::msleep(100);
 #endif
+}
+
+// Engines an earlier run of this program left behind (killed before its
+// engine noticed, which takes the engine seconds): each still holds the
+// port and writes its downloads' files. Only /proc tells; elsewhere none.
+QList<qint64> strayEngines() {
+    QList<qint64> found;
+    const QByteArray ours =
+        "--conf-path=" +
+        QFile::encodeName(QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("aria2-")));
+    const QByteArray current =
+        "--stop-with-process=" + QByteArray::number(QCoreApplication::applicationPid());
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        bool isProcess = false;
+        const qint64 pid = QFileInfo(processes.next()).fileName().toLongLong(&isProcess);
+        QFile cmdline(processes.filePath() + QStringLiteral("/cmdline"));
+        if (!isProcess || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+        const bool stray =
+            std::any_of(arguments.cbegin(), arguments.cend(),
+                        [&ours](const QByteArray &a) { return a.startsWith(ours); }) &&
+            !arguments.contains(current);
+        if (stray)
+            found.append(pid);
+    }
+    return found;
+}
+
+// Whether nothing listens on the loopback port, in either address family.
+bool portFree(quint16 port) {
+    QTcpServer v4;
+    if (!v4.listen(QHostAddress::LocalHost, port))
+        return false;
+    QTcpServer v6;
+    return v6.listen(QHostAddress::LocalHostIPv6, port) ||
+           v6.serverError() != QAbstractSocket::AddressInUseError;
+}
+
+quint16 anyFreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Counts a start against the minute's allowance; false when it is spent.
+bool mayStart() {
+    Engine &e = engine();
+    QMutexLocker locker(&e.mutex);
+    e.failedStarts.erase(std::remove_if(e.failedStarts.begin(), e.failedStarts.end(),
+                                        [](const QDeadlineTimer &t) { return t.hasExpired(); }),
+                         e.failedStarts.end());
+    if (e.failedStarts.size() >= kStartsPerMinute)
+        return false;
+    e.failedStarts.append(QDeadlineTimer(60000));
+    return true;
 }
 
 std::function<QDateTime()> &scheduleClock() {
@@ -339,8 +411,39 @@ QVariant startAria() {
         return kDidNotRespond;
     }
     killAria(); // an earlier engine of ours that stopped answering
+    for (const qint64 stray : strayEngines()) {
+        sendToLog(QStringLiteral("Ending aria2 left by an earlier run: process ") +
+                      QString::number(stray),
+                  QStringLiteral("WARNING"));
+        endProcess(stray);
+    }
+    // A missing program starts nothing, so it spends none of the allowance.
+    if (QStandardPaths::findExecutable(executable).isEmpty() &&
+        !QFileInfo(executable).isExecutable()) {
+        sendToLog(QStringLiteral("Aria2 was not found: ") + executable, QStringLiteral("ERROR"));
+        return kDidNotRespond;
+    }
+    if (!mayStart()) {
+        sendToLog(QStringLiteral("Aria2 failed to start ") + QString::number(kStartsPerMinute) +
+                      QStringLiteral(" times this minute; not again yet"),
+                  QStringLiteral("ERROR"));
+        return kDidNotRespond;
+    }
 
-    const quint16 port = client().port();
+    quint16 port = client().port();
+    // A foreign program on the port would get our secret with the first
+    // call; this run's engine goes elsewhere and the setting stays.
+    if (!portFree(port)) {
+        const quint16 taken = port;
+        port = anyFreePort();
+        sendToLog(QStringLiteral("RPC port ") + QString::number(taken) +
+                      QStringLiteral(" is taken by another program; aria2 listens on port ") +
+                      QString::number(port) + QStringLiteral(" for this run"),
+                  QStringLiteral("WARNING"));
+        Engine &e = engine();
+        QMutexLocker locker(&e.mutex);
+        e.port = port;
+    }
     const QString secret = randomSecret();
     const QString confPath = writeSecretFile(secret);
     if (confPath.isEmpty()) {
@@ -356,6 +459,7 @@ QVariant startAria() {
         {QStringLiteral("--conf-path=") + confPath, QStringLiteral("--enable-rpc"),
          QStringLiteral("--rpc-listen-port=") + QString::number(port),
          QStringLiteral("--rpc-max-request-size=2M"), QStringLiteral("--quiet=true"),
+         QStringLiteral("--auto-save-interval=") + QString::number(kAutoSaveSeconds),
          QStringLiteral("--stop-with-process=") +
              QString::number(QCoreApplication::applicationPid())},
         &pid);
@@ -380,6 +484,8 @@ QVariant startAria() {
         Engine &e = engine();
         QMutexLocker locker(&e.mutex);
         e.trusted = ours;
+        if (ours)
+            e.failedStarts.clear();
     }
     if (started && !ours)
         sendToLog(QStringLiteral("The program on the RPC port is not our aria2"),
@@ -563,6 +669,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
         sendToLog(QStringLiteral("Download did not start"), QStringLiteral("ERROR"));
         sendToLog(QStringLiteral("no options stored for ") + gid, QStringLiteral("ERROR"));
         setStatus(host, gid, QStringLiteral("error"));
+        host->watchDownload(gid);
         return;
     }
     QString limit = aria2Limit(text(*addLink, QStringLiteral("limit_value")));
@@ -572,6 +679,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
           {QStringLiteral("status"),
            start.isEmpty() ? QStringLiteral("waiting") : QStringLiteral("scheduled")},
           {QStringLiteral("last_try_date"), nowDate()}}});
+    host->watchDownload(gid);
 
     if (!start.isEmpty()) {
         if (startTime(start, gid, host) == QLatin1String("stopped")) {

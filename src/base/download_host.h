@@ -18,4 +18,9 @@ public:
     /// Sleeps up to ms; false as soon as the program is closing, so schedule
     /// waits end at once and hand nothing over.
     virtual bool sleepUnlessClosing(int ms) = 0;
+    /// The download's stored status now tells what it does: from here on
+    /// its status may be watched. Watched earlier, a look at the store could
+    /// still read the status of before (a restart's "stopped") and end the
+    /// watch while the engine runs the download.
+    virtual void watchDownload(const QString & /*gid*/) {}
 };

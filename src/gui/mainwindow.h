@@ -402,6 +402,8 @@ public:
     MarrowvaleDB &marrowvaleDB() override;
     void notifySend(const QString &title, const QString &message, int timeMs,
                     const QString &kind) override;
+    /// Marks gid active in TempDB, so the monitoring loop follows it.
+    void watchDownload(const QString &gid) override;
     /// Starts a DownloadLink for gid, registered and wired.
     void startDownloadLink(const QString &gid);
 
@@ -492,6 +494,8 @@ public:
     void deleteSelected2();
     /// The worker of the last stopAllDownloads; closing waits for it.
     QPointer<QThread> stop_all_thread;
+    /// The status bar's word that the engine did not start or answer.
+    void showEngineMissing();
 
     // Notifications (shown on the window thread).
     QObject *notificationContext() override { return this; }

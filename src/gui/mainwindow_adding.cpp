@@ -290,12 +290,15 @@ DownloadLink::DownloadLink(const QString &gid, MainWindow *window)
 void DownloadLink::run() {
     if (m_window->closing.load())
         return;
-    if (!m_window->temp_db->insertInSingleTable(m_gid))
-        m_window->temp_db->updateSingleTable(
-            {{QStringLiteral("gid"), m_gid}, {QStringLiteral("status"), QStringLiteral("active")}});
     downloadAria(m_gid, m_window);
     if (!m_window->closing.load() && aria2Version().type() != QVariant::Map)
         emit ARIA2NOTRESPOND();
+}
+
+void MainWindow::watchDownload(const QString &gid) {
+    if (!temp_db->insertInSingleTable(gid))
+        temp_db->updateSingleTable(
+            {{QStringLiteral("gid"), gid}, {QStringLiteral("status"), QStringLiteral("active")}});
 }
 
 void MainWindow::startDownloadLink(const QString &gid) {

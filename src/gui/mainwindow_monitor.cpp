@@ -142,7 +142,7 @@ void MainWindow::startAriaMessage(const QString &answer) {
                                  "seconds!"),
                   QStringLiteral("WARNING"));
     } else {
-        statusbar->showMessage(mainwindow_src_ui_tr::tr("Error..."));
+        showEngineMissing();
         notifySend(mainwindow_src_ui_tr::tr("Marrowvale can not connect to Aria2"),
                    mainwindow_src_ui_tr::tr("Check your network & Restart Marrowvale"), 10000,
                    QStringLiteral("critical"));
@@ -150,6 +150,13 @@ void MainWindow::startAriaMessage(const QString &answer) {
         propertiesAction->setEnabled(true);
         category_tree_qwidget->setEnabled(true);
     }
+}
+
+// "Error..." alone leaves the user guessing; the engine is a program of its
+// own that may be missing or failing.
+void MainWindow::showEngineMissing() {
+    statusbar->showMessage(mainwindow_src_ui_tr::tr(
+        "Error... aria2c did not start or does not answer: is aria2 installed?"));
 }
 
 void MainWindow::aria2Disconnected() {
@@ -250,7 +257,7 @@ void MainWindow::reconnectAria(const QString &answer) {
     if (closing.load())
         return;
     if (answer == QLatin1String("did not respond")) {
-        statusbar->showMessage(mainwindow_src_ui_tr::tr("Error..."));
+        showEngineMissing();
         notifySend(mainwindow_src_ui_tr::tr("Marrowvale can not connect to Aria2"),
                    mainwindow_src_ui_tr::tr("Restart Marrowvale"), 10000,
                    QStringLiteral("critical"));

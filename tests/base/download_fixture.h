@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QSettings>
 
@@ -74,11 +75,22 @@ public:
         QMutexLocker locker(&m_mutex);
         return m_notifications;
     }
+    /// The stored status of gid when it was handed to the watch, or empty.
+    void watchDownload(const QString &gid) override {
+        const QString status = download(gid).value(QStringLiteral("status")).toString();
+        QMutexLocker locker(&m_mutex);
+        m_watchedAs.insert(gid, status);
+    }
+    QString statusWhenWatched(const QString &gid) {
+        QMutexLocker locker(&m_mutex);
+        return m_watchedAs.value(gid);
+    }
 
 private:
     MarrowvaleDB m_db;
     QMutex m_mutex;
     QList<QStringList> m_notifications;
+    QHash<QString, QString> m_watchedAs;
     std::mutex m_closingMutex;
     std::condition_variable m_closingWake;
     bool m_closing = false;

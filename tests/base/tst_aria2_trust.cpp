@@ -12,7 +12,8 @@
 
 #include <memory>
 
-// Another program on the RPC port must never be mistaken for our engine.
+// Another program on the RPC port must never be mistaken for our engine,
+// nor hear from us.
 class TestAria2Trust : public QObject {
     Q_OBJECT
 
@@ -57,19 +58,19 @@ private slots:
         QVERIFY(m_impostor->requests().isEmpty());
     }
 
-    void aServerThatAnswersAnythingIsNotTrusted() {
-        QCOMPARE(startAria(), QVariant(QStringLiteral("did not respond")));
+    // Our engine goes to another port for this run; what answers anything
+    // on the configured one is never asked.
+    void aServerThatAnswersAnythingHearsNothing() {
+        QCOMPARE(startAria().type(), QVariant::Map);
         addDownload();
         downloadAria(gid(), &m_host);
-        QCOMPARE(m_host.download(gid()).value(QStringLiteral("status")).toString(),
-                 QStringLiteral("error"));
-        for (const RecordedRequest &request : m_impostor->requests()) {
-            QVERIFY(request.body.contains("aria2.getVersion"));
-            QVERIFY(!request.body.contains("Secr3tDl"));
-        }
+        QVERIFY(m_host.download(gid()).value(QStringLiteral("status")).toString() !=
+                QLatin1String("error"));
+        QVERIFY(m_impostor->requests().isEmpty());
+        killAria();
     }
 
-    void anotherAria2IsNotTrusted() {
+    void anotherAria2GetsNoDownload() {
         const quint16 port = m_impostor->port();
         m_impostor.reset();
         // An engine this test starts, with a secret of its own.
@@ -92,11 +93,10 @@ private slots:
         }
         QVERIFY(listening);
 
-        QCOMPARE(startAria(), QVariant(QStringLiteral("did not respond")));
+        QCOMPARE(startAria().type(), QVariant::Map);
         addDownload();
         downloadAria(gid(), &m_host);
-        QCOMPARE(m_host.download(gid()).value(QStringLiteral("status")).toString(),
-                 QStringLiteral("error"));
+        killAria();
         const XmlRpcClient theirs(QStringLiteral("localhost"), port, QStringLiteral("/rpc"), 3000);
         {
             const QString method = QStringLiteral("aria2.tellStopped");

@@ -143,6 +143,8 @@ private slots:
                                    QByteArray::number(QCoreApplication::applicationPid())));
         QVERIFY(arguments.contains("--enable-rpc"));
         QVERIFY(arguments.contains("--rpc-max-request-size=2M"));
+        // A killed engine loses seconds of progress, not a minute.
+        QVERIFY(arguments.contains("--auto-save-interval=2"));
         QVERIFY(!arguments.join(' ').contains("secret"));
         // The secret file was read at the start and is gone.
         QCOMPARE(QDir(marrowvaleTmpFolder()).entryList({QStringLiteral("*.conf")}).size(), 0);
@@ -391,6 +393,9 @@ private slots:
         }));
         downloadAria(gid, &m_host);
         QVERIFY(!logText().contains(QStringLiteral("No URI to download")));
+        // Watched while the store still said "stopped", a pass of the
+        // monitoring loop could end the watch before the engine had it.
+        QCOMPARE(m_host.statusWhenWatched(gid), QStringLiteral("waiting"));
         QVERIFY(waitFor([gid, this] {
             const auto r = tellStatus(gid, &m_host);
             return r && r->value(QStringLiteral("status")) == QStringLiteral("downloading");

@@ -230,6 +230,7 @@ private:
             return;
         }
         m_sending = true;
+        m_path = request.path;
         m_body = r.body;
         m_offset = first;
         m_end = last + 1;
@@ -257,6 +258,7 @@ private:
                                 : m_body.mid(static_cast<int>(m_offset), static_cast<int>(n)));
             m_offset += n;
             m_sent += n;
+            m_owner->countServed(m_path, n);
             if (m_bytesPerSecond > 0)
                 m_budget -= n;
         }
@@ -287,6 +289,7 @@ private:
     bool m_sending = false;
     bool m_silent = false;
     bool m_closeAfter = false;
+    QByteArray m_path;
     QByteArray m_body;
     qint64 m_offset = 0;
     qint64 m_end = 0;
@@ -366,6 +369,17 @@ void HttpTestServer::recordRequest(const RecordedRequest &request) {
 void HttpTestServer::clearRequests() {
     QMutexLocker locker(&m_mutex);
     m_requests.clear();
+    m_served.clear();
+}
+
+qint64 HttpTestServer::servedBytes(const QByteArray &path) const {
+    QMutexLocker locker(&m_mutex);
+    return m_served.value(path);
+}
+
+void HttpTestServer::countServed(const QByteArray &path, qint64 bytes) {
+    QMutexLocker locker(&m_mutex);
+    m_served[path] += bytes;
 }
 
 int HttpTestServer::peakConnections() const {

@@ -62,7 +62,11 @@ public:
 
     QList<RecordedRequest> requests() const;
     void recordRequest(const RecordedRequest &request);
+    /// Forgets the requests and the bytes served so far.
     void clearRequests();
+    /// Body bytes sent for path so far, over every request.
+    qint64 servedBytes(const QByteArray &path) const;
+    void countServed(const QByteArray &path, qint64 bytes);
     /// Highest number of connections open at the same time so far.
     int peakConnections() const;
     void connectionOpened();
@@ -76,6 +80,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QByteArray, HttpResource> m_resources;
     QList<RecordedRequest> m_requests;
+    QHash<QByteArray, qint64> m_served;
     int m_openConnections = 0;
     int m_peakConnections = 0;
     QThread m_thread;
