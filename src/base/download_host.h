@@ -18,4 +18,6 @@ public:
     /// Sleeps up to ms; false as soon as the program is closing, so schedule
     /// waits end at once and hand nothing over.
     virtual bool sleepUnlessClosing(int ms) = 0;
+    /// The engine has taken a download: whatever waits for one to move may look.
+    virtual void handedOver() {}
 };
