@@ -23,9 +23,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QVector>
@@ -44,7 +46,7 @@ constexpr int kDownloads = 10000;
 constexpr int kBatch = 1000;
 constexpr int kRounds = 20;
 constexpr int kActive = 50;
-constexpr int kCpuWindowMs = 15000;
+constexpr int kCpuWindowMs = 30000;
 constexpr int kSortRounds = 3;
 constexpr int kLookStarts = 11;
 constexpr int kDialogOpenings = 7;
@@ -71,6 +73,59 @@ double cpuPercentOver(int ms) {
     wall.start();
     loop.exec();
     return 100.0 * (cpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+}
+
+// Voluntary context switches of all threads of a process so far: each is a
+// wake-up after a sleep or a wait.
+qint64 voluntarySwitches(qint64 pid) {
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
+// What the process costs while the window runs its event loop: its share of
+// one core, and its own and the engine's wake-ups per second.
+struct Cost {
+    double cpuPercent = 0;
+    double wakeups = 0;
+    double engineWakeups = 0;
+};
+
+Cost costOver(int ms, qint64 enginePid) {
+    const qint64 pid = QCoreApplication::applicationPid();
+    const qint64 ours = voluntarySwitches(pid);
+    const qint64 engine = enginePid > 0 ? voluntarySwitches(enginePid) : 0;
+    Cost cost;
+    cost.cpuPercent = cpuPercentOver(ms);
+    const double seconds = ms / 1000.0;
+    cost.wakeups = static_cast<double>(voluntarySwitches(pid) - ours) / seconds;
+    if (enginePid > 0)
+        cost.engineWakeups = static_cast<double>(voluntarySwitches(enginePid) - engine) / seconds;
+    return cost;
+}
+
+// The least a waiting program costs: one bare thread that wakes once a second.
+Cost bareThreadFloor(int ms) {
+    std::atomic_bool stop{false};
+    QThread *sleeper = QThread::create([&stop] {
+        while (!stop.load())
+            QThread::sleep(1);
+    });
+    sleeper->start();
+    const Cost cost = costOver(ms, 0);
+    stop.store(true);
+    sleeper->wait();
+    delete sleeper;
+    return cost;
 }
 
 // The gids of the downloads that run during the CPU measure, stored after the others.
@@ -539,6 +594,7 @@ int main(int argc, char *argv[]) {
     const QVector<LookFigures> lookFigures = measureLooks();
     const double setupPeakMb = peakMb();
     const double floorPercent = cadenceFloorPercent(kCpuWindowMs);
+    const Cost floor = bareThreadFloor(kCpuWindowMs);
 
     // Baseline of the start: reading the stored downloads alone.
     QElapsedTimer timer;
@@ -605,15 +661,19 @@ int main(int argc, char *argv[]) {
             sorted[n].append(heldNs(window, [&] { (window.*sorts.at(n).second)(); }));
     }
 
-    // CPU: the window idle after start (baseline), then with 50 downloads running.
-    const double idlePercent = cpuPercentOver(kCpuWindowMs);
+    // CPU: the window idle after start (baseline), then with 50 downloads
+    // running. The sorts woke the monitoring loop; it goes back to sleep first.
+    cpuPercentOver(1000);
+    const Cost idle = costOver(kCpuWindowMs, ariaProcessId());
+    const double idlePercent = idle.cpuPercent;
     for (int n = 0; n < kActive; ++n)
         window.startDownloadLink(activeGid(n));
     timer.restart();
     while (window.ongoing_downloads.load() < kActive && timer.elapsed() < 30000)
         cpuPercentOver(200);
     const int running = window.ongoing_downloads.load();
-    const double activePercent = cpuPercentOver(kCpuWindowMs);
+    const Cost active = costOver(kCpuWindowMs, ariaProcessId());
+    const double activePercent = active.cpuPercent;
 
     std::printf("start with %d stored downloads\n", kDownloads);
     std::printf("  reading them from the database: %8.1f ms (baseline)\n", readMs);
@@ -644,6 +704,16 @@ int main(int argc, char *argv[]) {
                 idlePercent, idlePercent / floorPercent);
     std::printf("  %d downloads running:           %8.2f %% (target <= 1; ratio %.1f)\n", running,
                 activePercent, activePercent / idlePercent);
+    std::printf("wake-ups per second over %d s (voluntary context switches of all threads)\n",
+                kCpuWindowMs / 1000);
+    std::printf("  one bare thread, once a second: %8.2f /s, %.2f %% CPU (baseline)\n",
+                floor.wakeups, floor.cpuPercent);
+    std::printf("  no download running, ours:      %8.2f /s (target <= 2), %.2f %% CPU "
+                "(target <= 1.5 x baseline; ratio %.1f)\n",
+                idle.wakeups, idle.cpuPercent, idle.cpuPercent / floor.cpuPercent);
+    std::printf("  no download running, engine:    %8.2f /s\n", idle.engineWakeups);
+    std::printf("  %d downloads running, ours:     %8.2f /s\n", running, active.wakeups);
+    std::printf("  %d downloads running, engine:   %8.2f /s\n", running, active.engineWakeups);
     std::printf("  peak memory at the end:         %8.1f MB\n", peakMb());
     printLooks(lookFigures);
     window.beginClosing();

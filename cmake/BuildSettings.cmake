@@ -14,6 +14,18 @@ set(MARROWVALE_EXTENSION_ID "mkcjhdfbgapnolieakbnhmpeofdgclbj"
     CACHE STRING "Identifier of the Chromium-family browser extension (32 letters a to p)")
 set(MARROWVALE_WEBSITE_DOMAIN "marrowvale.org" CACHE STRING "Domain of the project's web site")
 
+# The desktop entry, icon metadata and package take their names from here.
+string(REPLACE "." ";" _marrowvale_domain_parts "${MARROWVALE_WEBSITE_DOMAIN}")
+list(REVERSE _marrowvale_domain_parts)
+list(JOIN _marrowvale_domain_parts "." _marrowvale_reverse_domain)
+set(MARROWVALE_APP_ID "${_marrowvale_reverse_domain}.Marrowvale"
+    CACHE STRING "Reverse-domain id of the desktop entry and the AppStream metadata")
+set(MARROWVALE_RELEASE_DATE "2026-12-15" CACHE STRING "Date of this release (YYYY-MM-DD)")
+set(MARROWVALE_SCREENSHOT_URL "https://${MARROWVALE_WEBSITE_DOMAIN}/screenshots/main-window.png"
+    CACHE STRING "Where software centres fetch the main window's screenshot")
+set(MARROWVALE_MAINTAINER "Marrowvale developers <developers@${MARROWVALE_WEBSITE_DOMAIN}>"
+    CACHE STRING "Maintainer named in the Debian package")
+
 if(NOT MARROWVALE_EXTENSION_ID MATCHES "^[a-p]+$")
     message(FATAL_ERROR "MARROWVALE_EXTENSION_ID must be 32 letters from a to p")
 endif()

@@ -2,12 +2,12 @@
 # install only what is missing (through sudo when not root).
 
 BUILD_PACKAGES=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-    libqt5svg5-dev qtkeychain-qt5-dev libsqlite3-dev)
+    libqt5svg5-dev qtkeychain-qt5-dev libsqlite3-dev librsvg2-bin)
 RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
     openbox trayer xdotool at-spi2-core python3-pyatspi fonts-noto-core fonts-noto-cjk
-    desktop-file-utils)
+    desktop-file-utils appstream man-db file dpkg-dev lintian)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

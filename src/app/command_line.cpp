@@ -107,23 +107,39 @@ CommandLineOptions parseCommandLine(const QStringList &arguments) {
     return options;
 }
 
-QString commandLineHelp(const QString &programName) {
-    QString usage = QStringLiteral("usage: ") + programName + QStringLiteral(" [-h]");
-    QString lines = QStringLiteral("  -h, --help            show this help message and exit\n");
+QList<OptionHelp> commandLineOptionHelp() {
+    QList<OptionHelp> options{
+        {QStringLiteral("-h, --help"), QStringLiteral("show this help message and exit")}};
     for (const OptionDefinition &option : kOptions) {
         QString invocation = QLatin1String(option.name);
         if (option.kind == Kind::Value)
             invocation += QLatin1Char(' ') + metaVariable(option);
-        usage += QStringLiteral(" [") + invocation + QLatin1Char(']');
-        invocation = QStringLiteral("  ") + invocation;
+        options.append({invocation, QLatin1String(option.help)});
+    }
+    return options;
+}
+
+QString commandLineHelp(const QString &programName) {
+    QString usage = QStringLiteral("usage: ") + programName;
+    QString lines;
+    for (const OptionHelp &option : commandLineOptionHelp()) {
+        // The usage line names each option once: "-h" for "-h, --help".
+        usage += QStringLiteral(" [") + option.invocation.section(QLatin1Char(','), 0, 0) +
+                 QLatin1Char(']');
+        const QString invocation = QStringLiteral("  ") + option.invocation;
         // Help texts start in one column; a long invocation gets a line of its own.
         if (invocation.size() <= 20)
-            lines += invocation.leftJustified(24) + QLatin1String(option.help) + QLatin1Char('\n');
+            lines += invocation.leftJustified(24) + option.help + QLatin1Char('\n');
         else
-            lines += invocation + QLatin1Char('\n') + QString(24, QLatin1Char(' ')) +
-                     QLatin1String(option.help) + QLatin1Char('\n');
+            lines += invocation + QLatin1Char('\n') + QString(24, QLatin1Char(' ')) + option.help +
+                     QLatin1Char('\n');
     }
-    return usage + QStringLiteral("\n\nMarrowvale Download Manager\n\noptions:\n") + lines;
+    return usage + QStringLiteral("\n\n") + commandLineDescription() +
+           QStringLiteral("\n\noptions:\n") + lines;
+}
+
+QString commandLineDescription() {
+    return QStringLiteral("Marrowvale Download Manager");
 }
 
 QString versionText() {

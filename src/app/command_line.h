@@ -29,6 +29,18 @@ struct CommandLineOptions {
 /// "--option=value" both work; the last of a repeated option wins.
 CommandLineOptions parseCommandLine(const QStringList &arguments);
 
+/// One option as --help shows it: "--link LINK" and its help text.
+struct OptionHelp {
+    QString invocation;
+    QString help;
+};
+
+/// Every option of --help in its order, "-h, --help" first.
+QList<OptionHelp> commandLineOptionHelp();
+
+/// "Marrowvale Download Manager", the usage description.
+QString commandLineDescription();
+
 /// The usage description, every option with its help text.
 QString commandLineHelp(const QString &programName);
 

@@ -711,6 +711,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
         return;
     }
     sendToLog(reply.value.toString() + QStringLiteral(" Starts"));
+    host->handedOver();
     const QString end = text(*addLink, QStringLiteral("end_time"));
     if (!end.isEmpty())
         endTime(end, gid, host);

@@ -23,4 +23,6 @@ public:
     /// still read the status of before (a restart's "stopped") and end the
     /// watch while the engine runs the download.
     virtual void watchDownload(const QString & /*gid*/) {}
+    /// The engine has taken a download: whatever waits for one to move may look.
+    virtual void handedOver() {}
 };

@@ -151,6 +151,8 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     startWatchers();
 
     connect(download_table, &QTableWidget::itemSelectionChanged, this, &MainWindow::selectedRow);
+    connect(download_table, &QTableWidget::itemSelectionChanged, this,
+            &MainWindow::selectionMayChange);
     connect(download_table, &QTableWidget::itemDoubleClicked, this, &MainWindow::openFile);
     connect(queue_panel_show_button, &QPushButton::clicked, this,
             &MainWindow::showQueuePanelOptions);

@@ -62,7 +62,8 @@ protected:
     void run() override;
 };
 
-/// The monitoring loop: every 0.2 s one batch of the watched downloads.
+/// The monitoring loop: every 0.2 s one batch of the watched downloads;
+/// while nothing moves, one at the heartbeat or when woken.
 class CheckDownloadInfoThread : public MainWindowThread {
     Q_OBJECT
 public:
@@ -80,6 +81,8 @@ private:
     /// write it.
     void pass(bool &writeTrigger, int &writeCounter, QList<QVariantMap> &unwritten);
     void reconnectAria();
+    /// The last pass found nothing watched, active or queued.
+    bool m_idle = false;
 };
 
 /// Hands one stored download to the engine under its gid.
@@ -114,7 +117,8 @@ private:
     QVariantMap m_record;
 };
 
-/// Emits CHECKSELECTEDROWSIGNAL every 0.2 s once the engine is ready.
+/// Emits CHECKSELECTEDROWSIGNAL once the engine is ready, after each batch
+/// and each selection change while the window is shown.
 class CheckSelectedRowThread : public MainWindowThread {
     Q_OBJECT
 public:
@@ -389,6 +393,27 @@ public:
     bool sleepUntilNextPass(int ms);
     /// Polls every intervalMs until the engine is ready; false when closing began first.
     bool waitForEngine(int intervalMs);
+
+    // Sleeping while nothing downloads (mainwindow_wake.cpp).
+    /// Wakes the monitoring loop from its idle wait. Everything that can set
+    /// a download moving goes through our own code, which calls this: a
+    /// hand-over (after the engine took it: a pass before would find the
+    /// download nowhere but in the database), an unpause, a queue start, a
+    /// table hold.
+    void wakeMonitor();
+    void handedOver() override;
+    /// The monitoring loop's wait between passes: up to ms, or until woken;
+    /// false once closing has begun.
+    bool sleepUntilWoken(int ms);
+    /// Whether any queue runs; a queue between items or waiting for its
+    /// start time keeps the loop at its pace.
+    bool anyQueueRunning();
+    /// The selection ticker's wait: until the next batch or selection change
+    /// while the window is shown; false once closing has begun.
+    bool sleepUntilSelectionMayChange();
+    /// Tells the selection ticker that the selection or the window's shown
+    /// state changed.
+    void selectionMayChange();
     /// Sleeps up to ms or until woken with done() true; false as soon as
     /// closing has begun. done() runs under the sleepers' lock.
     bool sleepUntil(const std::function<bool()> &done, int ms);
@@ -607,6 +632,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -715,4 +742,9 @@ private:
     std::condition_variable m_closingWake;
     std::condition_variable m_passWake;
     quint64 m_passes = 0; ///< under m_closingMutex
+    // Under m_closingMutex as well.
+    std::condition_variable m_monitorWake;
+    bool m_monitorWoken = false;
+    quint64 m_selectionChanges = 0;
+    bool m_windowShown = false;
 };

@@ -330,8 +330,10 @@ void MainWindow::resumeButtonPressed() {
     if (cellText(*row, Status) == QLatin1String("paused")) {
         // The engine is asked on a worker: a silent one keeps it for seconds.
         startWorker([this, gid] {
-            if (downloadUnpause(gid))
+            if (downloadUnpause(gid)) {
+                wakeMonitor();
                 return;
+            }
             if (aria2Version().type() != QVariant::Map)
                 engineDisconnected(
                     mainwindow_src_ui_tr::tr("Marrowvale is trying to connect!be patient!"));

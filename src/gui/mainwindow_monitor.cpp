@@ -51,6 +51,10 @@ QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailu
     return answer;
 }
 
+// While nothing moves the loop sleeps until woken; at this beat it still asks
+// the engine, so a dead one is found.
+constexpr int kIdleHeartbeatMs = 5000;
+
 } // namespace
 
 // --- Shared waiting -------------------------------------------------------------
@@ -63,6 +67,7 @@ void MainWindow::beginClosing() {
     { const std::lock_guard<std::mutex> locker(m_closingMutex); }
     m_closingWake.notify_all();
     m_passWake.notify_all();
+    m_monitorWake.notify_all();
     // Workers that wait in an event loop end it; those that run an outside
     // program end it.
     QMutexLocker locker(&mutex);
@@ -171,7 +176,11 @@ void CheckDownloadInfoThread::run() {
     int writeCounter = 0;
     QList<QVariantMap> unwritten;
     while (m_window->shutdown_notification.load() != 1) {
-        m_window->sleepUnlessClosing(200);
+        // A wake ends only the idle wait: while anything moves the pace stays.
+        if (m_idle)
+            m_window->sleepUntilWoken(kIdleHeartbeatMs);
+        else
+            m_window->sleepUnlessClosing(200);
         m_window->holdLoopIfAsked();
         if (m_window->shutdown_notification.load() == 1)
             break;
@@ -187,7 +196,7 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
                                    QList<QVariantMap> &unwritten) {
     const QStringList watched = m_window->temp_db->returnActiveGids();
     const auto active = tellActive();
-    if (!active && !watched.isEmpty()) {
+    if (!active && (!watched.isEmpty() || m_idle)) {
         reconnectAria();
         return;
     }
@@ -225,6 +234,7 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
     }
     emit DOWNLOAD_INFO_SIGNAL(batch);
     m_window->passDone();
+    m_idle = watched.isEmpty() && batch.isEmpty() && !m_window->anyQueueRunning();
 
     if (writeCounter == 4)
         writeTrigger = true;
@@ -354,7 +364,8 @@ void WaitThread::run() {
             return;
         // Asks again when a hold it did not ask for (a move burst) ends.
         int free = 0;
-        m_window->checking_flag.compare_exchange_strong(free, 1);
+        if (m_window->checking_flag.compare_exchange_strong(free, 1))
+            m_window->wakeMonitor();
         msleep(50);
     }
     emit QTABLEREADY();
@@ -374,9 +385,9 @@ void ButtonPressedThread::run() {
 void CheckSelectedRowThread::run() {
     if (!m_window->waitForEngine(1000))
         return;
-    // Every 0.2 s at most, in step with the monitoring loop while it runs:
-    // the window thread then wakes once for both.
-    while (m_window->sleepUntilNextPass(200))
+    // In step with the monitoring loop, so the window thread wakes once for
+    // both; only a batch or the selection can change what the actions offer.
+    while (m_window->sleepUntilSelectionMayChange())
         emit CHECKSELECTEDROWSIGNAL();
 }
 

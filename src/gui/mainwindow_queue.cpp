@@ -108,6 +108,7 @@ void MainWindow::startQueue() {
     registerThread(queue);
     // Its flag start hides the thread's start().
     queue->QThread::start();
+    wakeMonitor();
     toolBarAndContextMenuItems(category);
 }
 

@@ -50,9 +50,21 @@ void MainWindow::putWindowAway() {
 void MainWindow::changeEvent(QEvent *event) {
     // Minimized or restored by the window manager too, the action offers
     // the opposite of what the window is now.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         offerWindowToggle(isVisible() && !isMinimized());
+        selectionMayChange();
+    }
     MainWindow_Ui::changeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    MainWindow_Ui::showEvent(event);
+    selectionMayChange();
+}
+
+void MainWindow::hideEvent(QHideEvent *event) {
+    MainWindow_Ui::hideEvent(event);
+    selectionMayChange();
 }
 
 void MainWindow::minMaxTray() {

@@ -101,8 +101,10 @@ void ProgressWindow::resumePushButtonPressed() {
     // Until the next batch: a second press would only ask again.
     resume_pushButton->setEnabled(false);
     onEngine([window = m_window, gid = gid] {
-        if (downloadUnpause(gid))
+        if (downloadUnpause(gid)) {
+            window->wakeMonitor();
             return;
+        }
         if (engineSilent())
             engineGone(window, progress_src_ui_tr::tr("Aria2 disconnected!"),
                        progress_src_ui_tr::tr("Marrowvale is trying to connect! be patient!"));

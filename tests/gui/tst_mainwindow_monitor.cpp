@@ -245,6 +245,20 @@ private slots:
         }
         QVERIFY(resumed);
     }
+
+    // With nothing to watch the loop sleeps and asks the engine only at its
+    // heartbeat, which still finds a dead one and starts another.
+    void idleLoopFindsADeadEngine() {
+        openReadyWindow();
+        const qint64 firstEngine = ariaProcessId();
+        killAria();
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->statusbar->currentMessage(),
+                                  QStringLiteral("Marrowvale reconnected aria2 successfully"),
+                                  30000);
+        QVERIFY(ariaProcessId() != firstEngine);
+        QCOMPARE(aria2Version().type(), QVariant::Map);
+    }
 };
 
 MARROWVALE_GUI_TEST_MAIN(TestMainWindowMonitor)

@@ -179,6 +179,8 @@ protected:
 
     /// Selects the rows of gids, as a user does.
     void selectRows(const QStringList &gids) {
+        // A user selects in a shown window; the selection ticker follows no other.
+        m_window->show();
         QTableWidget *table = m_window->download_table;
         QItemSelection selection;
         for (const QString &each : gids) {
