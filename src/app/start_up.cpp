@@ -2,6 +2,7 @@
 #include "start_up.h"
 
 #include "data_base.h"
+#include "external_process.h"
 #include "hand_off.h"
 #include "initialization.h"
 #include "instance_lock.h"
@@ -13,7 +14,6 @@
 #include "useful_tools.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -60,17 +60,10 @@ QStringList argumentsAfterProgram(int argc, char **argv) {
 // the links in the mailbox.
 bool startApart(const QString &program, bool tray) {
     releaseInstanceLock();
-    QProcess copy;
-    copy.setProgram(program);
-    if (tray)
-        copy.setArguments({QStringLiteral("--tray")});
-    copy.setStandardInputFile(QProcess::nullDevice());
-    copy.setStandardOutputFile(QProcess::nullDevice());
-    copy.setStandardErrorFile(QProcess::nullDevice());
-    if (copy.startDetached())
+    const QStringList arguments = tray ? QStringList{QStringLiteral("--tray")} : QStringList{};
+    if (ExternalProcess::startDetached(program, arguments))
         return true;
-    sendToLog(QStringLiteral("Marrowvale could not start apart from the browser: ") +
-                  copy.errorString(),
+    sendToLog(QStringLiteral("Marrowvale could not start apart from the browser: ") + program,
               QStringLiteral("ERROR"));
     return false;
 }
