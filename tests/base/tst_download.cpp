@@ -250,6 +250,25 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/escape.zip")));
     }
 
+    // A name too long for the file system is shortened before its extension,
+    // never the end of the download.
+    void aLongNameIsShortened() {
+        const QString gid = newGid();
+        const QString folder = QDir::homePath() + QStringLiteral("/long");
+        m_host.addDownload(
+            gid,
+            linkRecord(m_server.url(QStringLiteral("/files/a.zip")),
+                       {{QStringLiteral("out"),
+                         QString(QString(300, QLatin1Char('n')) + QStringLiteral(".zip"))},
+                        {QStringLiteral("download_path"), folder}}),
+            QStringLiteral("waiting"));
+        const std::optional<QVariantMap> record = runToEnd(gid);
+        QVERIFY(record);
+        QCOMPARE(record->value(QStringLiteral("status")).toString(), QStringLiteral("complete"));
+        QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + QString(245, QLatin1Char('n')) +
+                                  QStringLiteral(".zip")));
+    }
+
     void videoFinderFilesStayForJoining() {
         const QString gid = newGid();
         m_host.addDownload(gid, linkRecord(m_server.url(QStringLiteral("/media/song"))),
