@@ -193,7 +193,9 @@ std::optional<QString> fileNameFromBrowser(const QString &name, const QString &o
     if (osName == QLatin1String("Windows"))
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
+    // A NUL would end the name early in every program after us.
+    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..") ||
+        last.contains(QChar(0)))
         return std::nullopt;
     return last;
 }

@@ -65,7 +65,8 @@ Decoded decodeMessage(const ReadResult &message, const QString &osName);
 QVariantMap browserPluginDict();
 
 /// Only the last path component of a file name from the browser ("\" also
-/// separates on Windows); no value for an empty name, "." and "..".
+/// separates on Windows); no value for an empty name, "." and "..", and for
+/// a name holding a NUL.
 std::optional<QString> fileNameFromBrowser(const QString &name, const QString &osName);
 
 } // namespace NativeMessaging
