@@ -18,3 +18,13 @@ if(MARROWVALE_SANITIZE)
     target_compile_options(marrowvale_compiler_options INTERFACE ${sanitizers})
     target_link_options(marrowvale_compiler_options INTERFACE ${sanitizers})
 endif()
+
+# libFuzzer targets (clang only): every library gets the fuzzer's coverage
+# hooks, the targets under fuzz/ its main.
+option(MARROWVALE_BUILD_FUZZERS "Build the libFuzzer targets in fuzz/ (clang)" OFF)
+if(MARROWVALE_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    target_compile_options(marrowvale_compiler_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
