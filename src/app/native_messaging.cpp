@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "native_messaging.h"
 
+#include "link_file.h"
+#include "logger.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -179,6 +182,22 @@ Decoded decodeMessage(const ReadResult &message, const QString &osName) {
         decoded.links.append(record);
     }
     return decoded;
+}
+
+QList<QVariantMap> linksTaken(const QList<QVariantMap> &records) {
+    QList<QVariantMap> taken;
+    for (int i = 0; i < records.size(); ++i) {
+        const char *refusal =
+            handedOverLinkRefusal(records.at(i).value(QStringLiteral("link")).toString());
+        if (refusal)
+            sendToLog(QStringLiteral("Marrowvale refused the browser's link %1: %2")
+                          .arg(i + 1)
+                          .arg(QLatin1String(refusal)),
+                      QStringLiteral("WARNING"));
+        else
+            taken.append(records.at(i));
+    }
+    return taken;
 }
 
 QVariantMap browserPluginDict() {

@@ -61,6 +61,11 @@ struct Decoded {
 /// skipped, other keys that are no text are treated as missing.
 Decoded decodeMessage(const ReadResult &message, const QString &osName);
 
+/// The records whose links are taken (handedOverLinkRefusal); each refused
+/// one is logged as a WARNING with its place and reason, never the link,
+/// which can carry a password.
+QList<QVariantMap> linksTaken(const QList<QVariantMap> &records);
+
 /// The record with all six keys and no values (`browser_plugin_dict`).
 QVariantMap browserPluginDict();
 

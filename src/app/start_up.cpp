@@ -6,6 +6,7 @@
 #include "hand_off.h"
 #include "initialization.h"
 #include "instance_lock.h"
+#include "link_file.h"
 #include "logger.h"
 #include "marrowvale_application.h"
 #include "native_messaging.h"
@@ -172,7 +173,7 @@ int marrowvaleMain(int &argc, char **argv) {
         const NativeMessaging::Decoded decoded = NativeMessaging::decodeMessage(
             NativeMessaging::readMessage(NativeMessaging::fileDescriptorReader(0)), osName);
         browserUrl = decoded.browserUrl;
-        pluginList = decoded.links;
+        pluginList = NativeMessaging::linksTaken(decoded.links);
     }
 
     // Maintenance runs whether or not this process holds the lock.
@@ -195,8 +196,14 @@ int marrowvaleMain(int &argc, char **argv) {
     }
 
     // Links are stored even without the lock: the running instance reads them.
-    if (const auto record = commandLineLink(options))
+    if (const auto record = commandLineLink(options)) {
+        if (const char *refusal = handedOverLinkRefusal(*options.link)) {
+            print(stderr, QStringLiteral("Marrowvale refused the link: ") + QLatin1String(refusal) +
+                              QStringLiteral(".\n"));
+            return 2;
+        }
         pluginList.append(*record);
+    }
     bool linksStored = false;
     if (!pluginList.isEmpty()) {
         linksStored = HandOff::storePluginLinks(pluginList, tmpFolder);
