@@ -5,6 +5,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-
     libqt5svg5-dev qtkeychain-qt5-dev libsqlite3-dev librsvg2-bin)
 RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb xauth)
+# clang and its runtimes: the sanitizer build and the fuzz targets.
+SANITIZER_PACKAGES=(clang libclang-rt-dev)
 TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
     openbox trayer xdotool at-spi2-core python3-pyatspi fonts-noto-core fonts-noto-cjk
     desktop-file-utils appstream man-db file dpkg-dev lintian)
@@ -42,7 +44,7 @@ ensure_user() {
 # program (it refuses root).
 prepare_test_machine() {
     ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
-        "${TEST_PACKAGES[@]}"
+        "${TEST_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
     if [ "$(id -u)" -eq 0 ]; then
         ensure_user marrowvale-test
     fi

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "native_messaging.h"
 
+#include "link_file.h"
+#include "logger.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,6 +184,22 @@ Decoded decodeMessage(const ReadResult &message, const QString &osName) {
     return decoded;
 }
 
+QList<QVariantMap> linksTaken(const QList<QVariantMap> &records) {
+    QList<QVariantMap> taken;
+    for (int i = 0; i < records.size(); ++i) {
+        const char *refusal =
+            handedOverLinkRefusal(records.at(i).value(QStringLiteral("link")).toString());
+        if (refusal)
+            sendToLog(QStringLiteral("Marrowvale refused the browser's link %1: %2")
+                          .arg(i + 1)
+                          .arg(QLatin1String(refusal)),
+                      QStringLiteral("WARNING"));
+        else
+            taken.append(records.at(i));
+    }
+    return taken;
+}
+
 QVariantMap browserPluginDict() {
     QVariantMap record;
     for (const char *key : {"link", "referer", "load_cookies", "user_agent", "header", "out"})
@@ -193,7 +212,9 @@ std::optional<QString> fileNameFromBrowser(const QString &name, const QString &o
     if (osName == QLatin1String("Windows"))
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
+    // A NUL would end the name early in every program after us.
+    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..") ||
+        last.contains(QChar(0)))
         return std::nullopt;
     return last;
 }

@@ -61,11 +61,17 @@ struct Decoded {
 /// skipped, other keys that are no text are treated as missing.
 Decoded decodeMessage(const ReadResult &message, const QString &osName);
 
+/// The records whose links are taken (handedOverLinkRefusal); each refused
+/// one is logged as a WARNING with its place and reason, never the link,
+/// which can carry a password.
+QList<QVariantMap> linksTaken(const QList<QVariantMap> &records);
+
 /// The record with all six keys and no values (`browser_plugin_dict`).
 QVariantMap browserPluginDict();
 
 /// Only the last path component of a file name from the browser ("\" also
-/// separates on Windows); no value for an empty name, "." and "..".
+/// separates on Windows); no value for an empty name, "." and "..", and for
+/// a name holding a NUL.
 std::optional<QString> fileNameFromBrowser(const QString &name, const QString &osName);
 
 } // namespace NativeMessaging

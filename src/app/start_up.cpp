@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up.h"
 
+#include "data_base.h"
+#include "external_process.h"
 #include "hand_off.h"
 #include "initialization.h"
 #include "instance_lock.h"
+#include "link_file.h"
 #include "logger.h"
 #include "marrowvale_application.h"
 #include "native_messaging.h"
@@ -12,7 +15,6 @@
 #include "useful_tools.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -59,17 +61,10 @@ QStringList argumentsAfterProgram(int argc, char **argv) {
 // the links in the mailbox.
 bool startApart(const QString &program, bool tray) {
     releaseInstanceLock();
-    QProcess copy;
-    copy.setProgram(program);
-    if (tray)
-        copy.setArguments({QStringLiteral("--tray")});
-    copy.setStandardInputFile(QProcess::nullDevice());
-    copy.setStandardOutputFile(QProcess::nullDevice());
-    copy.setStandardErrorFile(QProcess::nullDevice());
-    if (copy.startDetached())
+    const QStringList arguments = tray ? QStringList{QStringLiteral("--tray")} : QStringList{};
+    if (ExternalProcess::startDetached(program, arguments))
         return true;
-    sendToLog(QStringLiteral("Marrowvale could not start apart from the browser: ") +
-                  copy.errorString(),
+    sendToLog(QStringLiteral("Marrowvale could not start apart from the browser: ") + program,
               QStringLiteral("ERROR"));
     return false;
 }
@@ -178,7 +173,7 @@ int marrowvaleMain(int &argc, char **argv) {
         const NativeMessaging::Decoded decoded = NativeMessaging::decodeMessage(
             NativeMessaging::readMessage(NativeMessaging::fileDescriptorReader(0)), osName);
         browserUrl = decoded.browserUrl;
-        pluginList = decoded.links;
+        pluginList = NativeMessaging::linksTaken(decoded.links);
     }
 
     // Maintenance runs whether or not this process holds the lock.
@@ -196,8 +191,14 @@ int marrowvaleMain(int &argc, char **argv) {
     }
 
     // Links are stored even without the lock: the running instance reads them.
-    if (const auto record = commandLineLink(options))
+    if (const auto record = commandLineLink(options)) {
+        if (const char *refusal = handedOverLinkRefusal(*options.link)) {
+            print(stderr, QStringLiteral("Marrowvale refused the link: ") + QLatin1String(refusal) +
+                              QStringLiteral(".\n"));
+            return 2;
+        }
         pluginList.append(*record);
+    }
     bool linksStored = false;
     if (!pluginList.isEmpty()) {
         linksStored = HandOff::storePluginLinks(pluginList, tmpFolder);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -158,6 +159,14 @@ DbRecord categoryRecordForWrite(DbRecord record) {
 
 QString passwordOf(const DbRecord &record, const QString &key) {
     return record.value(key).toString();
+}
+
+DbRecordList withoutLinkCredentials(const DbRecordList &records) {
+    DbRecordList cleaned;
+    cleaned.reserve(records.size());
+    for (const DbRecord &record : records)
+        cleaned.append(withoutLinkCredentials(record));
+    return cleaned;
 }
 
 DbResult failure(const char *operation, const QString &message, bool constraint, bool log) {
@@ -350,6 +359,24 @@ MarrowvaleDB::MarrowvaleDB(const QString &path)
 
 MarrowvaleDB::~MarrowvaleDB() = default;
 
+DbRecord withoutLinkCredentials(DbRecord record) {
+    const QString link = QStringLiteral("link");
+    if (!record.contains(link))
+        return record;
+    const LinkCredentials split = splitLinkCredentials(record.value(link).toString());
+    if (!split.user)
+        return record;
+    record.insert(link, split.link);
+    const std::pair<QString, std::optional<QString>> moved[] = {
+        {QStringLiteral("download_user"), split.user},
+        {QStringLiteral("download_passwd"), split.password}};
+    for (const auto &[key, value] : moved) {
+        if (value && !value->isEmpty() && record.value(key).toString().isEmpty())
+            record.insert(key, *value);
+    }
+    return record;
+}
+
 DbResult MarrowvaleDB::createTables() {
     return write("createTables", [](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
@@ -420,7 +447,8 @@ DbResult MarrowvaleDB::insertInCategoryTable(const DbRecord &category) {
     });
 }
 
-DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &downloads) {
+DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &records) {
+    const DbRecordList downloads = withoutLinkCredentials(records);
     return write("insertInDownloadTable", [&downloads](SqliteConnection &db) {
         if (downloads.isEmpty())
             return;
@@ -451,7 +479,8 @@ DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &downloads) {
     });
 }
 
-DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &addLinks) {
+DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &records) {
+    const DbRecordList addLinks = withoutLinkCredentials(records);
     const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
     return write("insertInAddLinkTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
@@ -549,7 +578,8 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInAddLinkTable(const QString &gid
     return record;
 }
 
-DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &downloads) {
+DbResult MarrowvaleDB::updateDownloadTable(const DbRecordList &records) {
+    const DbRecordList downloads = withoutLinkCredentials(records);
     const QStringList columns = without(kDownloadColumns, QStringLiteral("gid"));
     return write("updateDownloadTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
@@ -582,7 +612,8 @@ DbResult MarrowvaleDB::replaceInAddLinkTable(const DbRecordList &addLinks) {
     return writeAddLinks(addLinks, false);
 }
 
-DbResult MarrowvaleDB::writeAddLinks(const DbRecordList &addLinks, bool keepMissing) {
+DbResult MarrowvaleDB::writeAddLinks(const DbRecordList &records, bool keepMissing) {
+    const DbRecordList addLinks = withoutLinkCredentials(records);
     const QStringList columns = without(kAddLinkColumns, QStringLiteral("gid"));
     // Password columns stay empty: a password the record brings, or (in a
     // whole-record write) clears, lives in the credential store only.
@@ -994,33 +1025,88 @@ DbResult PluginsDB::createTables() {
     });
 }
 
+namespace {
+
+// The mailbox keeps no password: it waits in the credential store under the
+// row's ID until the running instance reads the row; the user name stays in
+// the link and marks the rows that have one.
+QString pluginAccount(const QVariant &id) {
+    return QStringLiteral("plugin-") + id.toString();
+}
+
+const QString kPluginPassword = QStringLiteral("download_passwd");
+
+QString linkWithUserInfo(const LinkCredentials &split) {
+    const int start = split.link.indexOf(QLatin1String("://")) + 3;
+    QString userInfo = QString::fromUtf8(QUrl::toPercentEncoding(split.user.value_or(QString())));
+    if (split.password)
+        userInfo += QLatin1Char(':') + QString::fromUtf8(QUrl::toPercentEncoding(*split.password));
+    return split.link.left(start) + userInfo + QLatin1Char('@') + split.link.mid(start);
+}
+
+} // namespace
+
 DbResult PluginsDB::insertInPluginsTable(const DbRecordList &links) {
     return write("insertInPluginsTable", [&links](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString sql = insertSql(QStringLiteral("plugins_db_table"),
                                       kPluginColumns + QStringList{QStringLiteral("status")});
-        for (const DbRecord &link : links)
+        for (DbRecord link : links) {
+            LinkCredentials split =
+                splitLinkCredentials(link.value(QStringLiteral("link")).toString());
+            const std::optional<QString> password = split.password;
+            if (password) {
+                split.password.reset();
+                link.insert(QStringLiteral("link"), linkWithUserInfo(split));
+            }
             db.execute(sql, valuesOf(link, kPluginColumns) << QStringLiteral("new"));
+            // Stored before the commit: the row is never read without it.
+            if (password)
+                CredentialStore::writePassword(
+                    pluginAccount(
+                        db.query(QStringLiteral("SELECT last_insert_rowid()")).first().value(0)),
+                    kPluginPassword, *password);
+        }
         transaction.commit();
     });
 }
 
 DbRecordList PluginsDB::returnNewLinks() {
-    return read<DbRecordList>("returnNewLinks", [](SqliteConnection &db) {
+    using Read = std::pair<DbRecordList, QVariantList>; // records and their IDs
+    auto [links, ids] = read<Read>("returnNewLinks", [](SqliteConnection &db) {
         // The write lock taken at BEGIN keeps other processes from adding rows
         // between the read and the mark.
         SqliteConnection::Transaction transaction(db);
         const QVariantList fresh = {QStringLiteral("new")};
-        const DbRecordList links = recordsOf(
-            kPluginColumns, db.query(selectSql(kPluginColumns, QStringLiteral("plugins_db_table"),
-                                               QStringLiteral("WHERE status = ? ORDER BY ID")),
-                                     fresh));
-        if (!links.isEmpty())
+        Read found;
+        for (Row row : db.query(selectSql(QStringList{QStringLiteral("ID")} + kPluginColumns,
+                                          QStringLiteral("plugins_db_table"),
+                                          QStringLiteral("WHERE status = ? ORDER BY ID")),
+                                fresh)) {
+            found.second.append(row.takeFirst());
+            found.first.append(recordOf(kPluginColumns, row));
+        }
+        if (!found.first.isEmpty())
             db.execute(QStringLiteral("UPDATE plugins_db_table SET status = ? WHERE status = ?"),
                        {QStringLiteral("old"), QStringLiteral("new")});
         transaction.commit();
-        return links;
+        return found;
     });
+    // The password goes back into the link in memory only; the main database
+    // moves it out again when it stores the download.
+    for (int i = 0; i < links.size(); ++i) {
+        LinkCredentials split =
+            splitLinkCredentials(links.at(i).value(QStringLiteral("link")).toString());
+        if (!split.user)
+            continue;
+        const QString account = pluginAccount(ids.at(i));
+        split.password = CredentialStore::readPassword(account, kPluginPassword);
+        if (!split.password)
+            continue;
+        CredentialStore::deletePassword(account, kPluginPassword);
+        links[i].insert(QStringLiteral("link"), linkWithUserInfo(split));
+    }
+    return links;
 }
 
 DbResult PluginsDB::deleteOldLinks() {

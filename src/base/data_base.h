@@ -20,6 +20,12 @@ class SqliteConnection;
 using DbRecord = QVariantMap;
 using DbRecordList = QList<QVariantMap>;
 
+/// A user name and password written into the record's link leave it and
+/// become its download_user and download_passwd (fields the record fills
+/// itself win), so neither a file nor a window shows them in the link. The
+/// writers of MarrowvaleDB apply it to every record.
+DbRecord withoutLinkCredentials(DbRecord record);
+
 /// Outcome of a write. A failed call committed nothing; `error` holds SQLite's
 /// message (it names columns, never values) and `constraint` tells a
 /// constraint failure (duplicate key, missing parent row) from other faults.

@@ -4,6 +4,7 @@
 #include "data_base.h"
 #include "external_process.h"
 #include "logger.h"
+#include "media_extractor.h"
 #include "oscommands.h"
 #include "settings.h"
 #include "useful_tools.h"
@@ -287,7 +288,8 @@ QVariantMap aria2Options(const QString &gid, const QVariantMap &addLink, const Q
         {QStringLiteral("retry-wait"), Settings::number(QStringLiteral("retry-wait"))},
         {QStringLiteral("timeout"), Settings::number(QStringLiteral("timeout"))},
         {QStringLiteral("header"), headers},
-        {QStringLiteral("out"), safeOutName(text(addLink, QStringLiteral("out")))},
+        {QStringLiteral("out"),
+         safeOutName(text(addLink, QStringLiteral("out")), osAndDesktopEnvironment().first)},
         {QStringLiteral("user-agent"), text(addLink, QStringLiteral("user_agent"))},
         {QStringLiteral("referer"), text(addLink, QStringLiteral("referer"))},
         {QStringLiteral("all-proxy"), proxy},
@@ -578,13 +580,24 @@ QStringList headerLines(const QString &cookies, const QString &header) {
     return lines;
 }
 
-QString safeOutName(const QString &out) {
+QString safeOutName(const QString &out, const QString &osName) {
     if (out.contains(QChar(0)))
         return QString();
     const QString name = lastComponent(out);
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return name;
+    // A short extension stays whole when a long name is shortened.
+    constexpr int kLongestExtension = 16;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    QString stem = name;
+    QString extension;
+    if (dot > 0 && name.size() - dot <= kLongestExtension) {
+        extension = safeMediaName(name.mid(dot + 1), QString(), osName);
+        if (!extension.isEmpty()) {
+            extension.prepend(QLatin1Char('.'));
+            stem = name.left(dot);
+        }
+    }
+    const QString safe = safeMediaName(stem, extension, osName);
+    return safe.isEmpty() ? QString() : safe + extension;
 }
 
 // --- Time ---------------------------------------------------------------

@@ -80,8 +80,10 @@ bool limitSpeed(const QString &gid, const QString &limit);
 QString aria2Limit(const QString &limit);
 /// Cookie line first, then each "Name=Value" piece as "Name:Value".
 QStringList headerLines(const QString &cookies, const QString &header);
-/// A file name reduced to its last path component; empty when nothing usable is left.
-QString safeOutName(const QString &out);
+/// A file name reduced to its last path component and made safe as a title is
+/// (safeMediaName), a long one shortened before its extension; empty when
+/// nothing usable is left.
+QString safeOutName(const QString &out, const QString &osName);
 
 // --- Time ---------------------------------------------------------------
 

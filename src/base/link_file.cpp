@@ -102,6 +102,18 @@ QString numbers(const QList<int> &kept, int total) {
 
 } // namespace
 
+const char *handedOverLinkRefusal(const QString &link) {
+    if (link.size() > kLinkFieldLimit)
+        return "it is longer than the link field holds";
+    if (unreadable(link))
+        return "it holds a control character";
+    if (!browserScheme(link))
+        return "it is no http, https, ftp or sftp link";
+    if (!hasHost(link))
+        return "it names no host";
+    return nullptr;
+}
+
 int LinkList::repeats() const {
     return static_cast<int>(std::count_if(links.cbegin(), links.cend(),
                                           [](const ListedLink &link) { return link.repeated; }));

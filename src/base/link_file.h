@@ -15,6 +15,14 @@ constexpr qint64 kLinkFileLimit = qint64(64) * 1024 * 1024;
 /// The longest line taken as a link, in characters.
 constexpr int kLinkLineLimit = 64 * 1024;
 
+/// The longest link the add-link dialog's field holds (a QLineEdit's bound).
+constexpr int kLinkFieldLimit = 32767;
+
+/// Why a link handed over by the browser or the command line is refused, as
+/// a log text without the link; null when it is taken. Refused up front, so
+/// no row is made that can only end in an error, and a long link is never cut.
+const char *handedOverLinkRefusal(const QString &link);
+
 /// Lines (or records) that gave no row, by reason, with the first few
 /// line numbers of each for the log.
 struct SkippedLines {

@@ -248,13 +248,37 @@ QString getReadableDuration(const QVariant &seconds) {
            field(whole % 60);
 }
 
+namespace {
+
+// Embeddings, overrides and isolates turn the shown name around ("exe.txt"
+// shown for "txt.exe").
+bool isBidiControl(QChar character) {
+    switch (character.direction()) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString safeMediaName(const QString &title, const QString &suffix, const QString &osName) {
     const bool windows = osName == QLatin1String("Windows");
     const QString forbidden = windows ? QStringLiteral("/\\<>:\"|?*") : QStringLiteral("/");
     QString name;
     name.reserve(title.size());
     for (const QChar character : title) {
-        const bool control = character.category() == QChar::Other_Control;
+        const bool control =
+            character.category() == QChar::Other_Control || isBidiControl(character);
         name += control || forbidden.contains(character) ? QLatin1Char('_') : character;
     }
     while (name.startsWith(QLatin1Char('.')))

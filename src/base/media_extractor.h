@@ -34,8 +34,9 @@ QString getReadableSize(const QVariant &size);
 /// comes back as its text.
 QString getReadableDuration(const QVariant &seconds);
 
-/// A title made safe as a file name on osName: path separators, NUL and
-/// control characters (and on Windows <>:"|?*) become "_", no leading dot,
+/// A title made safe as a file name on osName: path separators, NUL, control
+/// characters and bidirectional embeddings, overrides and isolates (and on
+/// Windows <>:"|?*) become "_", no leading dot,
 /// a Windows device name gets a "_" in front, and the result is cut so that
 /// it, suffix and ".aria2" fit in 255 bytes of UTF-8.
 QString safeMediaName(const QString &title, const QString &suffix, const QString &osName);

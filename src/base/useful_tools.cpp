@@ -192,6 +192,28 @@ bool isHttpLink(const QString &text) {
            text.startsWith(QLatin1String("https:/"), Qt::CaseInsensitive);
 }
 
+LinkCredentials splitLinkCredentials(const QString &link) {
+    const int scheme = link.indexOf(QLatin1String("://"));
+    if (scheme <= 0)
+        return {link, std::nullopt, std::nullopt};
+    const int start = scheme + 3;
+    int end = start;
+    while (end < link.size() && link.at(end) != QLatin1Char('/') &&
+           link.at(end) != QLatin1Char('?') && link.at(end) != QLatin1Char('#'))
+        ++end;
+    const int at = link.lastIndexOf(QLatin1Char('@'), end - 1);
+    if (at < start)
+        return {link, std::nullopt, std::nullopt};
+    const QString userInfo = link.mid(start, at - start);
+    const int colon = userInfo.indexOf(QLatin1Char(':'));
+    auto decoded = [](const QString &part) { return QUrl::fromPercentEncoding(part.toUtf8()); };
+    LinkCredentials split{link.left(start) + link.mid(at + 1), std::nullopt, std::nullopt};
+    split.user = decoded(colon < 0 ? userInfo : userInfo.left(colon));
+    if (colon >= 0)
+        split.password = decoded(userInfo.mid(colon + 1));
+    return split;
+}
+
 std::optional<qint64> convertToByte(const QString &sizeText) {
     bool ok = false;
     if (sizeText.endsWith(QLatin1String(" B"))) {

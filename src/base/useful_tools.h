@@ -51,6 +51,15 @@ QString humanReadbleSize(T size, const QString &inputType = QStringLiteral("file
 /// only links taken from the clipboard, a drop or a text file of links.
 bool isHttpLink(const QString &text);
 
+/// A link with its user name and password taken out ("http://u:p@h/" is
+/// "http://h/"), and the two percent-decoded; without either, link alone.
+struct LinkCredentials {
+    QString link;
+    std::optional<QString> user;
+    std::optional<QString> password;
+};
+LinkCredentials splitLinkCredentials(const QString &link);
+
 /// Bytes of a size text; no value when the text is not one.
 std::optional<qint64> convertToByte(const QString &sizeText);
 

@@ -115,7 +115,9 @@ QString MainWindow::gidGenerator() {
 
 void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_later,
                           const QString &category) {
-    const QString link = add_link_dictionary.value(QStringLiteral("link")).toString();
+    // The row shown and the records stored carry no password in their link.
+    DbRecord addLink = withoutLinkCredentials(add_link_dictionary);
+    const QString link = addLink.value(QStringLiteral("link")).toString();
     if (closing.load())
         return;
     if (marrowvale_db->searchLinkInAddLinkTable(link) &&
@@ -129,7 +131,6 @@ void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_
     if (closing.load())
         return;
 
-    DbRecord addLink = add_link_dictionary;
     const QString gid = gidGenerator();
     addLink.insert(QStringLiteral("gid"), gid);
     // A queue starts its downloads itself.

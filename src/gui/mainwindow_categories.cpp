@@ -325,7 +325,8 @@ void MainWindow::queueCallback(const QList<QVariantMap> &add_link_dictionary_lis
     DbRecordList downloads;
     addLinks.reserve(add_link_dictionary_list.size());
     downloads.reserve(add_link_dictionary_list.size());
-    for (DbRecord addLink : add_link_dictionary_list) {
+    for (const QVariantMap &record : add_link_dictionary_list) {
+        DbRecord addLink = withoutLinkCredentials(record);
         const QString gid =
             uniqueGid(drawGid, [&taken](const QString &each) { return taken.contains(each); });
         taken.insert(gid);

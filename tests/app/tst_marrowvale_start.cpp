@@ -256,6 +256,61 @@ private slots:
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
     }
 
+    // A link the engine cannot fetch, or longer than the link field holds, is
+    // refused with its reason before anything is stored. (An argument is at
+    // most 128 KiB; the browser's test below sends 2 MB.)
+    void unfitLinkOnTheCommandLineIsRefused_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("reason");
+        const QString scheme = QStringLiteral("it is no http, https, ftp or sftp link");
+        QTest::newRow("javascript") << "javascript:alert(1)" << scheme;
+        QTest::newRow("file") << "file:///etc/passwd" << scheme;
+        QTest::newRow("data") << "data:text/plain,hi" << scheme;
+        QTest::newRow("an option") << "-oProxy=http://evil.example" << scheme;
+        QTest::newRow("40,000 characters")
+            << QString(QStringLiteral("https://example.org/") + QString(40000, QLatin1Char('a')))
+            << QStringLiteral("it is longer than the link field holds");
+    }
+    void unfitLinkOnTheCommandLineIsRefused() {
+        QFETCH(QString, link);
+        QFETCH(QString, reason);
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        // "--link=" takes a value that starts with "-" too.
+        QProcess &process = run({QString(QStringLiteral("--link=") + link)});
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QString(QStringLiteral("Marrowvale refused the link: ") + reason +
+                         QStringLiteral(".\n")));
+        QVERIFY(mailbox().isEmpty());
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+    }
+
+    void unfitLinksFromTheBrowserAreRefused() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        // A start without the lock logs into the folder an instance made.
+        QVERIFY(QDir().mkpath(configFolder()));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QProcess &process = start({browserArgument()});
+        const QByteArray longLink = "https://example.org/" + QByteArray(2 * 1024 * 1024, 'a');
+        process.write(framed("{\"url_links\": [{\"url\": \"javascript:alert(1)\"},"
+                             " {\"url\": \"https://example.org/kept\"}, {\"url\": \"" +
+                             longLink + "\"}]}"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(mailbox(),
+                 QList<QStringList>{linkRow(QStringLiteral("https://example.org/kept"))});
+        const QByteArray log =
+            TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"));
+        QVERIFY(
+            log.contains("refused the browser's link 1: it is no http, https, ftp or sftp link"));
+        QVERIFY(
+            log.contains("refused the browser's link 3: it is longer than the link field holds"));
+        QVERIFY(!log.contains("javascript"));
+    }
+
     // The greeting comes before the program reads anything: it is waited for
     // before the message is written.
     void browserGreetsFirstAndHandsOverItsLink() {

@@ -194,6 +194,9 @@ private slots:
         QTest::newRow("empty") << ""
                                << "Linux"
                                << "-";
+        QTest::newRow("a NUL inside")
+            << QString(QStringLiteral("/a/b/c.z") + QChar(0) + QChar(0)) << "Linux"
+            << "-";
         QTest::newRow("three dots are a name") << "/a/..."
                                                << "Linux"
                                                << "...";

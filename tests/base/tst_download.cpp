@@ -252,6 +252,25 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/escape.zip")));
     }
 
+    // A name too long for the file system is shortened before its extension,
+    // never the end of the download.
+    void aLongNameIsShortened() {
+        const QString gid = newGid();
+        const QString folder = QDir::homePath() + QStringLiteral("/long");
+        m_host.addDownload(
+            gid,
+            linkRecord(m_server.url(QStringLiteral("/files/a.zip")),
+                       {{QStringLiteral("out"),
+                         QString(QString(300, QLatin1Char('n')) + QStringLiteral(".zip"))},
+                        {QStringLiteral("download_path"), folder}}),
+            QStringLiteral("waiting"));
+        const std::optional<QVariantMap> record = runToEnd(gid);
+        QVERIFY(record);
+        QCOMPARE(record->value(QStringLiteral("status")).toString(), QStringLiteral("complete"));
+        QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + QString(245, QLatin1Char('n')) +
+                                  QStringLiteral(".zip")));
+    }
+
     void videoFinderFilesStayForJoining() {
         const QString gid = newGid();
         m_host.addDownload(gid, linkRecord(m_server.url(QStringLiteral("/media/song"))),
@@ -735,12 +754,21 @@ private slots:
                               QStringLiteral("X-B:2")}));
         QCOMPARE(headerLines(QString(), QStringLiteral("DNT: 1; ; T=a=b")),
                  (QStringList{QStringLiteral("DNT: 1"), QStringLiteral("T:a=b")}));
-        QCOMPARE(safeOutName(QStringLiteral("../../etc/passwd")), QStringLiteral("passwd"));
-        QCOMPARE(safeOutName(QStringLiteral("C:\\x\\y.zip")), QStringLiteral("y.zip"));
-        QCOMPARE(safeOutName(QStringLiteral("..")), QString());
-        QCOMPARE(safeOutName(QStringLiteral("a/.")), QString());
-        QCOMPARE(safeOutName(QStringLiteral("dir/")), QString());
-        QCOMPARE(safeOutName(QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))),
+        const QString linux = QStringLiteral("Linux");
+        QCOMPARE(safeOutName(QStringLiteral("../../etc/passwd"), linux), QStringLiteral("passwd"));
+        // Too long for the file system: shortened before the extension, with
+        // room for the engine's ".aria2".
+        QCOMPARE(safeOutName(QString(300, QLatin1Char('a')) + QStringLiteral(".zip"), linux),
+                 QString(245, QLatin1Char('a')) + QStringLiteral(".zip"));
+        QCOMPARE(safeOutName(QString::fromUtf8("a\u202Egpj.exe"), linux),
+                 QStringLiteral("a_gpj.exe"));
+        QCOMPARE(safeOutName(QStringLiteral("CON.txt"), QStringLiteral("Windows")),
+                 QStringLiteral("_CON.txt"));
+        QCOMPARE(safeOutName(QStringLiteral("C:\\x\\y.zip"), linux), QStringLiteral("y.zip"));
+        QCOMPARE(safeOutName(QStringLiteral(".."), linux), QString());
+        QCOMPARE(safeOutName(QStringLiteral("a/."), linux), QString());
+        QCOMPARE(safeOutName(QStringLiteral("dir/"), linux), QString());
+        QCOMPARE(safeOutName(QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), linux),
                  QString());
         QCOMPARE(sigmaTime(QStringLiteral("8:05")), 485);
         QCOMPARE(sigmaTime(QStringLiteral("0:0")), 0);

@@ -113,7 +113,9 @@ private slots:
         QTest::newRow("no key list") << QByteArray("{'other': []}\n");
         QTest::newRow("list is no list") << QByteArray("{'list': 'text'}\n");
         QTest::newRow("truncated") << QByteArray("{'list': ['a', 'b'");
-        QTest::newRow("binary bytes") << QByteArray("{'list': ['\xff\xfe\x00\x01']}\n", 21);
+        // Counted by the compiler: the text holds a NUL.
+        static const char binary[] = "{'list': ['\xff\xfe\x00\x01']}\n";
+        QTest::newRow("binary bytes") << QByteArray(binary, sizeof binary - 1);
         QTest::newRow("random binary") << QByteArray::fromHex("00ff13a7c2e1b900417f8081");
     }
     void readListFailsClearly() {

@@ -442,6 +442,8 @@ private slots:
                 text("b\tc\nd\x7f"
                      "e\u0085f\u009bg"),
             mp4, text("a_b_c_d_e_f_g"), text("a_b_c_d_e_f_g"));
+        row("a right-to-left override", text("a\u202Egpj.exe"), mp4, text("a_gpj.exe"),
+            text("a_gpj.exe"));
         row("no leading dot", text("..hidden"), mp4, text("hidden"), text("hidden"));
         row("never the folder itself", text("."), mp4, QString(), QString());
         row("never the parent folder", text(".."), QString(), QString(), QString());

@@ -217,7 +217,10 @@ private slots:
         const XmlRpc::Reply reply = client.call(QStringLiteral("aria2.getVersion"), {});
         QVERIFY(!reply.ok);
         QVERIFY(!reply.error.isEmpty());
-        QVERIFY(timer.elapsed() < 5000); // bounded by the time-out, not by the server
+        // Bounded by the time-out, not by the server. An endless answer is
+        // read up to the cap (64 MiB), several seconds under the sanitizers;
+        // its server never ends, so any bound shows the stop.
+        QVERIFY(timer.elapsed() < (resource.sendContentLength ? 5000 : 30000));
     }
 
     void clientFailsAtOnceWhenNobodyListens() {
