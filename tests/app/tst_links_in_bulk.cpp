@@ -11,6 +11,7 @@
 #include "guitestmain.h"
 #include "httptestserver.h"
 #include "instance_lock.h"
+#include "logger.h"
 #include "mainwindow.h"
 #include "testhome.h"
 #include "text_queue.h"
@@ -82,7 +83,8 @@ class TestLinksInBulk : public QObject, protected WindowFixture::WindowTest {
 
     // The message of four links: a named one, one the server serves only
     // with the browser's referrer, cookies and user agent, a plain one, and
-    // one a browser page can hold but nothing can download.
+    // one a browser page can hold but nothing can download (refused before
+    // the window sees it).
     QByteArray message() const {
         QJsonArray links;
         links.append(QJsonObject{{QStringLiteral("url"), m_server.url(QStringLiteral("/named"))},
@@ -253,7 +255,9 @@ private slots:
         QTRY_COMPARE(table->rowCount(), 3);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("chosen.bin"));
         QCOMPARE(table->item(2, 1)->text(), m_server.url(QStringLiteral("/plain.bin")));
-        QVERIFY(dialog->skipped_label->text().contains(QLatin1Char('1')));
+        // The link nothing can download was refused at the door, with its reason.
+        QVERIFY(QString::fromUtf8(TestHome::readFile(logFilePath()))
+                    .contains(QStringLiteral("Marrowvale refused the browser's link 4: ")));
         // Names come from the servers, asked with the browser's own headers.
         QTRY_COMPARE_WITH_TIMEOUT(table->item(1, 0)->text(), QStringLiteral("guarded.bin"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(table->item(2, 0)->text(), QStringLiteral("plain.bin"), 20000);

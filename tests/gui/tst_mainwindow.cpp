@@ -480,7 +480,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("INFO - Aria2 version: ")));
     }
 
-    // Without aria2c the five tries fail: four "try again", then the error.
+    // Without aria2c the five tries fail: four "try again", then the error,
+    // which names the missing program.
     void engineThatNeverAnswers() {
         killAria();
         PathWithout noEngine({QStringLiteral("aria2c")});
@@ -493,7 +494,9 @@ private slots:
         auto *starter = registered<StartAria2Thread>(window);
         QVERIFY(starter);
         QVERIFY(starter->wait(60000));
-        QTRY_COMPARE(window.statusbar->currentMessage(), QStringLiteral("Error..."));
+        QTRY_COMPARE(window.statusbar->currentMessage(),
+                     QStringLiteral("Error... aria2c did not start or does not answer: is aria2 "
+                                    "installed?"));
         // Each "try again" is logged where the status bar shows it.
         const QString log = QString::fromUtf8(TestHome::readFile(logFilePath()));
         QCOMPARE(log.count(QStringLiteral("WARNING - Aria2 didn't respond! be patient!Marrowvale "
