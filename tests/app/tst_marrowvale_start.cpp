@@ -385,7 +385,8 @@ private slots:
                                      << "shown";
         QTest::newRow("--tray") << QStringList{QStringLiteral("--tray")} << QByteArray() << "yes"
                                 << "hidden";
-        QTest::newRow("--link") << QStringList{QStringLiteral("--link"), QStringLiteral("L")}
+        QTest::newRow("--link") << QStringList{QStringLiteral("--link"),
+                                               QStringLiteral("https://example.org/file.bin")}
                                 << QByteArray() << "no"
                                 << "hidden";
     }
