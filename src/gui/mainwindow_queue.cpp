@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include <chrono>
@@ -239,9 +240,14 @@ void MainWindow::queuePanelWidget(const QString &category) {
         limit_comboBox->setCurrentText(limit.endsWith(QLatin1Char('K')) ? QStringLiteral("KiB/s")
                                                                         : QStringLiteral("MiB/s"));
     }
-    after_checkBox->setChecked(runs && queue->after.load());
+    {
+        // Loading shows the queue's choice and withdraws none: a queue that
+        // just ended may be arming its shutdown on its own thread.
+        const QSignalBlocker quiet(after_checkBox);
+        after_checkBox->setChecked(runs && queue->after.load());
+    }
     limitFrame(limit_checkBox->isChecked());
-    afterFrame(after_checkBox->isChecked());
+    frameFollows(after_checkBox, after_frame, after_pushButton);
     startFrame(start_checkBox->isChecked());
     endFrame(end_checkBox->isChecked());
 }
