@@ -550,6 +550,12 @@ qint64 ariaProcessId() {
     return e.pid;
 }
 
+bool ourEngineRunning() {
+    Engine &e = engine();
+    QMutexLocker locker(&e.mutex);
+    return e.pid > 0 && isOurEngine(e.pid, e.confPath);
+}
+
 // --- Options ------------------------------------------------------------
 
 QString aria2Limit(const QString &limit) {

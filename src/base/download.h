@@ -33,6 +33,9 @@ void killAria();
 bool waitForEngineEnd(int timeoutMs);
 /// Process id of the engine this program started last, 0 when none.
 qint64 ariaProcessId();
+/// Whether the engine this program started still runs, looked at by its
+/// process id without asking it; false when none of ours is known.
+bool ourEngineRunning();
 /// One call to the engine with our secret as the first parameter.
 XmlRpc::Reply aria2Call(const QString &method, const QVariantList &params = {});
 

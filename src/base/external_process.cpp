@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/syscall.h>
 #endif
 
 namespace ExternalProcess {
@@ -237,3 +241,35 @@ bool startDetached(const QString &program, const QStringList &arguments, qint64 
 #endif
 
 } // namespace ExternalProcess
+
+ProcessEndWatch::ProcessEndWatch(qint64 pid, QObject *parent)
+    : QObject(parent) {
+#if defined(Q_OS_LINUX) && defined(SYS_pidfd_open)
+    m_handle = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (m_handle < 0) {
+        // Gone already; any other failure (an older kernel) offers no notice.
+        if (errno == ESRCH) {
+            m_valid = true;
+            QMetaObject::invokeMethod(this, &ProcessEndWatch::ended, Qt::QueuedConnection);
+        }
+        return;
+    }
+    m_valid = true;
+    auto *notifier = new QSocketNotifier(m_handle, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false);
+        emit ended();
+    });
+#else
+    Q_UNUSED(pid)
+#endif
+}
+
+ProcessEndWatch::~ProcessEndWatch() {
+#ifndef Q_OS_WIN
+    // The notifier, a child, is gone before the descriptor closes.
+    qDeleteAll(findChildren<QSocketNotifier *>());
+    if (m_handle >= 0)
+        ::close(m_handle);
+#endif
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -49,3 +50,25 @@ bool startDetached(const QString &program, const QStringList &arguments, qint64 
 void prepare(QProcess &process);
 
 } // namespace ExternalProcess
+
+/// Tells when a process ends without looking by the clock: on Linux the
+/// event loop of its thread watches a pidfd. Where the system offers no such
+/// notice, valid() is false and nothing is ever told.
+class ProcessEndWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit ProcessEndWatch(qint64 pid, QObject *parent = nullptr);
+    ~ProcessEndWatch() override;
+    ProcessEndWatch(const ProcessEndWatch &) = delete;
+    ProcessEndWatch &operator=(const ProcessEndWatch &) = delete;
+
+    bool valid() const { return m_valid; }
+
+signals:
+    /// Once, when the process has ended (at once when it was gone already).
+    void ended();
+
+private:
+    int m_handle = -1;
+    bool m_valid = false;
+};

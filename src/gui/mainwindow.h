@@ -33,6 +33,7 @@ class ProbeQueue;
 class MainWindow;
 class MarrowvaleDB;
 class PluginsDB;
+class ProcessEndWatch;
 class QSystemTrayIcon;
 class Queue;
 class TempDB;
@@ -63,7 +64,8 @@ protected:
 };
 
 /// The monitoring loop: every 0.2 s one batch of the watched downloads;
-/// while nothing moves, one at the heartbeat or when woken.
+/// while nothing moves, one when woken, or at the heartbeat when the engine
+/// has died or something is watched.
 class CheckDownloadInfoThread : public MainWindowThread {
     Q_OBJECT
 public:
@@ -80,9 +82,16 @@ private:
     /// One pass; unwritten is left holding its batch when the pass did not
     /// write it.
     void pass(bool &writeTrigger, int &writeCounter, QList<QVariantMap> &unwritten);
+    /// An idle wait ran out with nothing of ours moved: whether the engine
+    /// lives and nothing is watched, so the pass is not needed.
+    bool heartbeatFindsAllQuiet();
     void reconnectAria();
     /// The last pass found nothing watched, active or queued.
     bool m_idle = false;
+    /// The last batch sent was empty.
+    bool m_lastBatchEmpty = false;
+    /// MainWindow::watchMarks() when the last pass began.
+    quint64 m_watchMarksSeen = 0;
 };
 
 /// Hands one stored download to the engine under its gid.
@@ -385,8 +394,11 @@ public:
     void abandonBuild();
     /// Sleeps up to ms; false as soon as closing has begun.
     bool sleepUnlessClosing(int ms) override;
-    /// The monitoring loop's mark after each batch sent.
-    void passDone();
+    /// The monitoring loop's mark after each pass; batchSent when the pass
+    /// sent the window a batch, which may change what the selection offers.
+    void passDone(bool batchSent);
+    /// The monitoring loop's passes so far.
+    quint64 passes();
     /// Sleeps until the monitoring loop's next batch, at most ms, so that a
     /// ticker's signal reaches the window thread together with the batch;
     /// false as soon as closing has begun.
@@ -402,8 +414,14 @@ public:
     /// table hold.
     void wakeMonitor();
     void handedOver() override;
-    /// The monitoring loop's wait between passes: up to ms, or until woken;
-    /// false once closing has begun.
+    /// Wakes the monitoring loop when the engine this program started ends,
+    /// told by the system; called after each start of the engine.
+    void watchEngineEnd();
+    /// Whether the end of the engine will be told (else the idle loop looks
+    /// at a short heartbeat).
+    bool engineEndWatched() const { return m_engineEndWatched.load(); }
+    /// The monitoring loop's idle wait: up to ms, or until woken; false when
+    /// the time ran out (closing wakes it too).
     bool sleepUntilWoken(int ms);
     /// Whether any queue runs; a queue between items or waiting for its
     /// start time keeps the loop at its pace.
@@ -429,6 +447,8 @@ public:
                     const QString &kind) override;
     /// Marks gid active in TempDB, so the monitoring loop follows it.
     void watchDownload(const QString &gid) override;
+    /// How many times a download was marked watched so far.
+    quint64 watchMarks() const { return m_watchMarks.load(); }
     /// Starts a DownloadLink for gid, registered and wired.
     void startDownloadLink(const QString &gid);
 
@@ -742,9 +762,14 @@ private:
     std::condition_variable m_closingWake;
     std::condition_variable m_passWake;
     quint64 m_passes = 0; ///< under m_closingMutex
+    std::condition_variable m_batchWake;
+    quint64 m_batches = 0; ///< under m_closingMutex
     // Under m_closingMutex as well.
     std::condition_variable m_monitorWake;
     bool m_monitorWoken = false;
+    std::atomic<quint64> m_watchMarks{0};
+    QPointer<ProcessEndWatch> m_engineEndWatch;
+    std::atomic_bool m_engineEndWatched{false};
     quint64 m_selectionChanges = 0;
     bool m_windowShown = false;
 };

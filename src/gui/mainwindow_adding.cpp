@@ -300,6 +300,7 @@ void MainWindow::watchDownload(const QString &gid) {
     if (!temp_db->insertInSingleTable(gid))
         temp_db->updateSingleTable(
             {{QStringLiteral("gid"), gid}, {QStringLiteral("status"), QStringLiteral("active")}});
+    ++m_watchMarks;
 }
 
 void MainWindow::startDownloadLink(const QString &gid) {

@@ -51,9 +51,11 @@ QVariant startEngine(MainWindow *window, const std::function<void()> &afterFailu
     return answer;
 }
 
-// While nothing moves the loop sleeps until woken; at this beat it still asks
-// the engine, so a dead one is found.
+// While nothing moves the loop sleeps until woken; at this beat it still looks
+// whether the engine lives, so a dead one is found. Where the system tells of
+// the engine's end, the beat is only a safety net.
 constexpr int kIdleHeartbeatMs = 5000;
+constexpr int kWatchedHeartbeatMs = 60000;
 
 } // namespace
 
@@ -67,6 +69,7 @@ void MainWindow::beginClosing() {
     { const std::lock_guard<std::mutex> locker(m_closingMutex); }
     m_closingWake.notify_all();
     m_passWake.notify_all();
+    m_batchWake.notify_all();
     m_monitorWake.notify_all();
     // Workers that wait in an event loop end it; those that run an outside
     // program end it.
@@ -85,12 +88,21 @@ bool MainWindow::sleepUnlessClosing(int ms) {
                                    [this] { return shutdown_notification.load() != 0; });
 }
 
-void MainWindow::passDone() {
+void MainWindow::passDone(bool batchSent) {
     {
         const std::lock_guard<std::mutex> locker(m_closingMutex);
         ++m_passes;
+        if (batchSent)
+            ++m_batches;
     }
     m_passWake.notify_all();
+    if (batchSent)
+        m_batchWake.notify_all();
+}
+
+quint64 MainWindow::passes() {
+    const std::lock_guard<std::mutex> locker(m_closingMutex);
+    return m_passes;
 }
 
 bool MainWindow::sleepUntilNextPass(int ms) {
@@ -135,6 +147,7 @@ void StartAria2Thread::run() {
 
 void MainWindow::startAriaMessage(const QString &answer) {
     if (answer == QLatin1String("yes")) {
+        watchEngineEnd();
         QTimer::singleShot(500, this, [this] {
             statusbar->showMessage(mainwindow_src_ui_tr::tr("Ready..."));
             aria_startup_answer.store(true);
@@ -177,13 +190,17 @@ void CheckDownloadInfoThread::run() {
     QList<QVariantMap> unwritten;
     while (m_window->shutdown_notification.load() != 1) {
         // A wake ends only the idle wait: while anything moves the pace stays.
+        bool heartbeat = false;
         if (m_idle)
-            m_window->sleepUntilWoken(kIdleHeartbeatMs);
+            heartbeat = !m_window->sleepUntilWoken(
+                m_window->engineEndWatched() ? kWatchedHeartbeatMs : kIdleHeartbeatMs);
         else
             m_window->sleepUnlessClosing(200);
-        m_window->holdLoopIfAsked();
+        const bool held = m_window->holdLoopIfAsked();
         if (m_window->shutdown_notification.load() == 1)
             break;
+        if (heartbeat && !held && heartbeatFindsAllQuiet())
+            continue;
         pass(writeTrigger, writeCounter, unwritten);
     }
     // The progress since the last write is not lost at closing.
@@ -194,6 +211,7 @@ void CheckDownloadInfoThread::run() {
 
 void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
                                    QList<QVariantMap> &unwritten) {
+    m_watchMarksSeen = m_window->watchMarks();
     const QStringList watched = m_window->temp_db->returnActiveGids();
     const auto active = tellActive();
     if (!active && (!watched.isEmpty() || m_idle)) {
@@ -232,8 +250,13 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
             reconnectAria();
         }
     }
-    emit DOWNLOAD_INFO_SIGNAL(batch);
-    m_window->passDone();
+    // An empty batch after an empty one changes nothing the window shows:
+    // the window thread and the selection ticker sleep on.
+    const bool news = !(batch.isEmpty() && m_lastBatchEmpty);
+    m_lastBatchEmpty = batch.isEmpty();
+    if (news)
+        emit DOWNLOAD_INFO_SIGNAL(batch);
+    m_window->passDone(news);
     m_idle = watched.isEmpty() && batch.isEmpty() && !m_window->anyQueueRunning();
 
     if (writeCounter == 4)
@@ -245,10 +268,16 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
         return;
     }
     unwritten.clear();
-    if (!m_window->marrowvale_db->updateDownloadTable(batch))
+    if (!batch.isEmpty() && !m_window->marrowvale_db->updateDownloadTable(batch))
         reconnectAria();
     writeTrigger = false;
     writeCounter = -1;
+}
+
+bool CheckDownloadInfoThread::heartbeatFindsAllQuiet() {
+    // Looked at without waking the engine; an engine we did not start (taken
+    // over) is asked by a whole pass. The last pass found nothing watched.
+    return m_window->watchMarks() == m_watchMarksSeen && ourEngineRunning();
 }
 
 void CheckDownloadInfoThread::reconnectAria() {
@@ -274,6 +303,7 @@ void MainWindow::reconnectAria(const QString &answer) {
         sendToLog(QStringLiteral("Marrowvale can not connect to Aria2"), QStringLiteral("ERROR"));
         return;
     }
+    watchEngineEnd();
     statusbar->showMessage(mainwindow_src_ui_tr::tr("Reconnecting Aria2..."));
     sendToLog(QStringLiteral("Reconnecting Aria2 ..."), QStringLiteral("INFO"));
     for (const QString &gid : marrowvale_db->returnDownloadingItems())
@@ -438,6 +468,10 @@ void KeepAwakeThread::run() {
         return;
     CursorStillness stillness;
     while (m_window->sleepUnlessClosing(20000)) {
+        // A nudge moves the cursor only while something downloads; until then
+        // the cursor is not read (each read is a round trip to the display).
+        if (m_window->ongoing_downloads.load() == 0)
+            continue;
         if (const std::optional<bool> forward = stillness.observe(QCursor::pos()))
             emit KEEPSYSTEMAWAKESIGNAL(*forward);
     }

@@ -4,6 +4,8 @@
 // selection ticker follows the batches and the selection of a shown window.
 #include "mainwindow.h"
 
+#include "download.h"
+#include "external_process.h"
 #include "queue.h"
 
 #include <chrono>
@@ -20,12 +22,33 @@ void MainWindow::handedOver() {
     wakeMonitor();
 }
 
+void MainWindow::watchEngineEnd() {
+    delete m_engineEndWatch;
+    m_engineEndWatched.store(false);
+    const qint64 pid = ariaProcessId();
+    if (pid <= 0)
+        return;
+    auto *watch = new ProcessEndWatch(pid, this);
+    if (!watch->valid()) {
+        delete watch;
+        return;
+    }
+    m_engineEndWatch = watch;
+    connect(watch, &ProcessEndWatch::ended, this, [this, watch] {
+        m_engineEndWatched.store(false);
+        watch->deleteLater();
+        wakeMonitor();
+    });
+    m_engineEndWatched.store(true);
+}
+
 bool MainWindow::sleepUntilWoken(int ms) {
     std::unique_lock<std::mutex> locker(m_closingMutex);
-    m_monitorWake.wait_for(locker, std::chrono::milliseconds(ms),
-                           [this] { return shutdown_notification.load() != 0 || m_monitorWoken; });
+    const bool woken = m_monitorWake.wait_for(locker, std::chrono::milliseconds(ms), [this] {
+        return shutdown_notification.load() != 0 || m_monitorWoken;
+    });
     m_monitorWoken = false;
-    return shutdown_notification.load() == 0;
+    return woken;
 }
 
 bool MainWindow::anyQueueRunning() {
@@ -40,11 +63,11 @@ bool MainWindow::anyQueueRunning() {
 
 bool MainWindow::sleepUntilSelectionMayChange() {
     std::unique_lock<std::mutex> locker(m_closingMutex);
-    const quint64 passes = m_passes;
+    const quint64 batches = m_batches;
     const quint64 changes = m_selectionChanges;
-    m_passWake.wait(locker, [&] {
+    m_batchWake.wait(locker, [&] {
         return shutdown_notification.load() != 0 ||
-               (m_windowShown && (m_passes != passes || m_selectionChanges != changes));
+               (m_windowShown && (m_batches != batches || m_selectionChanges != changes));
     });
     return shutdown_notification.load() == 0;
 }
@@ -56,5 +79,5 @@ void MainWindow::selectionMayChange() {
         m_windowShown = shown;
         ++m_selectionChanges;
     }
-    m_passWake.notify_all();
+    m_batchWake.notify_all();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download.h"
 #include "download_fixture.h"
+#include "external_process.h"
 #include "httptestserver.h"
 #include "testmain.h"
 #include "useful_tools.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
@@ -589,14 +591,28 @@ private slots:
             QString(downloadFolder() + QStringLiteral("/_1README")));
     }
 
-    // Last: the engine is gone and every call says so without hanging.
+    // Last: the engine is gone, the system tells so, and every call says so
+    // without hanging.
     void aKilledEngineAnswersDidNotRespond() {
         const QString gid = startThrottled();
         m_host.setStatus(gid, QStringLiteral("downloading"));
         // Dies on its own, as in a crash: the calls meet a closed port.
         const qint64 pid = ariaProcessId();
+        QVERIFY(ourEngineRunning());
+        ProcessEndWatch watch(pid);
+        QVERIFY(watch.valid());
+        QSignalSpy ended(&watch, &ProcessEndWatch::ended);
+        QTest::qWait(100);
+        QCOMPARE(ended.count(), 0);
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        QVERIFY(ended.count() == 1 || ended.wait(5000));
         QVERIFY(waitFor([pid] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }));
+        QVERIFY(!ourEngineRunning());
+        // One that is gone already is told at once.
+        ProcessEndWatch late(pid);
+        QSignalSpy lateEnded(&late, &ProcessEndWatch::ended);
+        QVERIFY(late.valid());
+        QVERIFY(lateEnded.wait(1000));
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(aria2Version(), QVariant(QStringLiteral("did not respond")));

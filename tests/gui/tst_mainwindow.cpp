@@ -137,14 +137,10 @@ class TestMainWindow : public QObject {
         return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
     }
 
-    // Waits for the engine, then counts the monitoring loop's batches as it emits them.
-    static void countBatchesOnceReady(MainWindow &window, std::atomic_int &batches) {
+    // Waits for the engine and for the monitoring loop's first pass.
+    static void waitForFirstPass(MainWindow &window) {
         QTRY_VERIFY_WITH_TIMEOUT(window.aria_startup_answer.load(), 20000);
-        auto *loop = registered<CheckDownloadInfoThread>(window);
-        QVERIFY(loop);
-        connect(
-            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&batches] { ++batches; },
-            Qt::DirectConnection);
+        QTRY_VERIFY(window.passes() > 0);
     }
 
 private slots:
@@ -368,31 +364,29 @@ private slots:
     }
 
     // The second half runs on the window thread only while the real
-    // monitoring loop is held: no batch comes meanwhile, and they come again
+    // monitoring loop is held: it makes no pass meanwhile, and passes come again
     // once it is released.
     void tableOperationRunsWhileTheLoopIsHeld() {
         MainWindow window;
-        std::atomic_int batches{0};
-        countBatchesOnceReady(window, batches);
-        QTRY_VERIFY(batches.load() > 0);
+        waitForFirstPass(window);
 
         int flagDuringWork = -1;
-        int batchesDuringWork = -1;
+        quint64 passesDuringWork = 1;
         int runs = 0;
         window.holdTableThen([&] {
             QCOMPARE(QThread::currentThread(), window.thread());
             flagDuringWork = window.checking_flag.load();
-            const int before = batches.load();
+            const quint64 before = window.passes();
             QThread::msleep(800);
-            batchesDuringWork = batches.load() - before;
+            passesDuringWork = window.passes() - before;
             ++runs;
             window.checking_flag.store(0);
         });
         QTRY_COMPARE(runs, 1);
         QCOMPARE(flagDuringWork, 2);
-        QCOMPARE(batchesDuringWork, 0);
-        const int afterRelease = batches.load();
-        QTRY_VERIFY(batches.load() > afterRelease);
+        QCOMPARE(passesDuringWork, quint64(0));
+        const quint64 afterRelease = window.passes();
+        QTRY_VERIFY(window.passes() > afterRelease);
 
         // While the loop is held for one operation, the next runs at once.
         window.checking_flag.store(2);
@@ -424,17 +418,17 @@ private slots:
         QTest::qWait(600);
         QCOMPARE(runs, 6);
         QCOMPARE(flags, (QList<int>{2, 2, 2}));
-        // And the loop is free again: batches come.
-        const int afterQueue = batches.load();
-        QTRY_VERIFY(batches.load() > afterQueue);
+        // And the loop is free again: a wake brings a pass.
+        const quint64 afterQueue = window.passes();
+        window.wakeMonitor();
+        QTRY_VERIFY(window.passes() > afterQueue);
     }
 
     // Three presses within 2 s hold the loop once, until 2 to 4 s after the
     // last press; each press still does its move.
     void movePressesHoldTheLoopUntilTheyRest() {
         MainWindow window;
-        std::atomic_int batches{0};
-        countBatchesOnceReady(window, batches);
+        waitForFirstPass(window);
         int moves = 0;
         QElapsedTimer sinceLastPress;
         for (int press = 0; press < 3; ++press) {
@@ -444,20 +438,20 @@ private slots:
         }
         QTRY_COMPARE(moves, 3);
         QCOMPARE(window.checking_flag.load(), 2);
-        // Held all along: no batch from now until the flag is released.
-        const int whenHeld = batches.load();
-        int lastWhileHeld = whenHeld;
+        // Held all along: no pass from now until the flag is released.
+        const quint64 whenHeld = window.passes();
+        quint64 lastWhileHeld = whenHeld;
         QElapsedTimer timeout;
         timeout.start();
         while (window.checking_flag.load() == 2 && timeout.elapsed() < 6000) {
-            lastWhileHeld = batches.load();
+            lastWhileHeld = window.passes();
             QTest::qWait(20);
         }
         QCOMPARE(window.checking_flag.load(), 0);
         const qint64 released = sinceLastPress.elapsed();
         QVERIFY2(released >= 1800 && released <= 4600, qPrintable(QString::number(released)));
         QCOMPARE(lastWhileHeld, whenHeld);
-        QTRY_VERIFY(batches.load() > whenHeld);
+        QTRY_VERIFY(window.passes() > whenHeld);
     }
 
     // A second window finds the first one's engine answering and takes it

@@ -246,8 +246,29 @@ private slots:
         QVERIFY(resumed);
     }
 
-    // With nothing to watch the loop sleeps and asks the engine only at its
-    // heartbeat, which still finds a dead one and starts another.
+    // With nothing to watch, the window thread gets one empty batch; then the
+    // loop sleeps past the short heartbeat (the system tells it of the
+    // engine's end), and a wake brings a pass that sends nothing.
+    void idleLoopLeavesTheWindowAsleep() {
+        openReadyWindow();
+        QTRY_VERIFY(m_window->passes() > 0);
+        QVERIFY(m_window->engineEndWatched());
+        auto *loop = m_window->findChild<CheckDownloadInfoThread *>();
+        QVERIFY(loop);
+        std::atomic_int batches{0};
+        connect(
+            loop, &CheckDownloadInfoThread::DOWNLOAD_INFO_SIGNAL, loop, [&batches] { ++batches; },
+            Qt::DirectConnection);
+        const quint64 passes = m_window->passes();
+        QTest::qWait(6000);
+        QCOMPARE(m_window->passes(), passes);
+        m_window->wakeMonitor();
+        QTRY_VERIFY(m_window->passes() > passes);
+        QCOMPARE(batches.load(), 0);
+    }
+
+    // With nothing to watch the loop sleeps, and still finds a dead engine
+    // and starts another.
     void idleLoopFindsADeadEngine() {
         openReadyWindow();
         const qint64 firstEngine = ariaProcessId();
