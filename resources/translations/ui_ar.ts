@@ -1089,6 +1089,10 @@ Please try again.</source>
         <source>Apply the action after the queue</source>
         <translation>تطبيق الإجراء بعد قائمة الانتظار</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>لا تتوفر حلقة مفاتيح: تُحفظ كلمات المرور لهذه الجلسة فقط</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

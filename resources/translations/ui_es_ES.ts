@@ -1089,6 +1089,10 @@ Inténtelo de nuevo.</translation>
         <source>Apply the action after the queue</source>
         <translation>Aplicar la acción tras la cola</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>No hay ningún llavero disponible: las contraseñas se guardan solo durante esta sesión</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

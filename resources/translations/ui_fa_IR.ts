@@ -1089,6 +1089,10 @@ Please try again.</source>
         <source>Apply the action after the queue</source>
         <translation>اعمال کار پس از صف</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>هیچ دسته‌کلیدی در دسترس نیست: گذرواژه‌ها فقط برای همین نشست نگه داشته می‌شوند</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

@@ -1089,6 +1089,10 @@ Veuillez réessayer.</translation>
         <source>Apply the action after the queue</source>
         <translation>Appliquer l&apos;action après la file d&apos;attente</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>Aucun trousseau de clés disponible : les mots de passe ne sont conservés que pour cette session</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

@@ -1089,6 +1089,10 @@ Próbálja újra.</translation>
         <source>Apply the action after the queue</source>
         <translation>A várólista utáni teendő alkalmazása</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>Nem érhető el kulcstartó: a jelszavak csak ebben a munkamenetben maradnak meg</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

@@ -1089,6 +1089,10 @@ Probeer het opnieuw.</translation>
         <source>Apply the action after the queue</source>
         <translation>Actie na de wachtrij toepassen</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>Geen sleutelbos beschikbaar: wachtwoorden worden alleen voor deze sessie bewaard</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

@@ -1089,6 +1089,10 @@ Spróbuj ponownie.</translation>
         <source>Apply the action after the queue</source>
         <translation>Zastosuj działanie po zakończeniu kolejki</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>Brak dostępnego pęku kluczy: hasła są przechowywane tylko w tej sesji</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

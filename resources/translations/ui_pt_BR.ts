@@ -1089,6 +1089,10 @@ Tente novamente.</translation>
         <source>Apply the action after the queue</source>
         <translation>Aplicar a ação após a fila</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>Nenhum chaveiro disponível: as senhas são mantidas somente nesta sessão</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

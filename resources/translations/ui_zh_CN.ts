@@ -1089,6 +1089,10 @@ Please try again.</source>
         <source>Apply the action after the queue</source>
         <translation>应用队列完成后的操作</translation>
     </message>
+    <message>
+        <source>No keyring is available: passwords are kept for this session only</source>
+        <translation>没有可用的密钥环：密码仅在本次会话中保留</translation>
+    </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>

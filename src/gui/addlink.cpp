@@ -265,17 +265,6 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     ok_pushButton->setEnabled(false);
     download_later_pushButton->setEnabled(false);
 
-    m_linkInspection =
-        connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::linkLineChanged);
-    const QString linkKey = QStringLiteral("link");
-    if (plugin_add_link_dictionary.contains(linkKey)) {
-        link_lineEdit->setText(plugin_add_link_dictionary.value(linkKey).toString());
-    } else {
-        const QString clipboard = QApplication::clipboard()->text();
-        if (isHttpLink(clipboard))
-            link_lineEdit->setText(clipboard);
-    }
-
     connect(detect_proxy_pushButton, &QPushButton::clicked, this, &AddLinkWindow::detectProxy);
     prefillAccess(accessFields(), *setting);
 
@@ -289,7 +278,6 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     connectOptionFrames();
     change_name_lineEdit->setEnabled(false);
     connect(change_name_checkBox, &QCheckBox::toggled, this, &AddLinkWindow::changeName);
-    ok_pushButton->setFocus();
 
     const QString out = plugin_add_link_dictionary.value(QStringLiteral("out")).toString();
     if (!out.isEmpty()) {
@@ -298,10 +286,46 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     }
     fillRequestFields(plugin_add_link_dictionary);
 
+    // The link comes last: the credentials it may carry go into fields that
+    // are prefilled and wired by now. Moved before the link is inspected.
+    connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::moveLinkCredentials);
+    m_linkInspection =
+        connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::linkLineChanged);
+    const QString linkKey = QStringLiteral("link");
+    if (plugin_add_link_dictionary.contains(linkKey)) {
+        link_lineEdit->setText(plugin_add_link_dictionary.value(linkKey).toString());
+    } else {
+        const QString clipboard = QApplication::clipboard()->text();
+        if (isHttpLink(clipboard))
+            link_lineEdit->setText(clipboard);
+    }
+    ok_pushButton->setFocus();
+
     restoreWindowGeometry();
 }
 
+void AddLinkWindow::moveLinkCredentials(const QString &text) {
+    const DbRecord split = withoutLinkCredentials({{QStringLiteral("link"), text}});
+    const QString link = split.value(QStringLiteral("link")).toString();
+    if (link == text)
+        return;
+    const QString user = split.value(QStringLiteral("download_user")).toString();
+    const QString password = split.value(QStringLiteral("download_passwd")).toString();
+    if (!user.isEmpty())
+        download_user_lineEdit->setText(user);
+    if (!password.isEmpty())
+        download_pass_lineEdit->setText(password);
+    if (!user.isEmpty() || !password.isEmpty())
+        download_checkBox->setChecked(true);
+    // Also clears the field's undo history, which held the password.
+    link_lineEdit->setText(link);
+}
+
 void AddLinkWindow::linkLineChanged(const QString &text) {
+    // A link whose credentials moved out meanwhile: its clean form was
+    // inspected already, and the password is not sent along.
+    if (text != link_lineEdit->text())
+        return;
     const bool hasLink = !text.isEmpty();
     ok_pushButton->setEnabled(hasLink);
     download_later_pushButton->setEnabled(hasLink);

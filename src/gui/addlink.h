@@ -133,6 +133,9 @@ public:
                   ThreadRegistry registerThread = ThreadRegistry());
 
 public slots:
+    /// A user name and password written into the link go to the download's
+    /// credential fields at once, so the link field never shows them.
+    void moveLinkCredentials(const QString &text);
     void linkLineChanged(const QString &text);
     void changeFolder();
     void changeName(bool checked);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "credential_store.h"
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "download.h"
@@ -20,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -121,6 +123,9 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
 
     statusbar->showMessage(mainwindow_src_ui_tr::tr("Please Wait..."));
     checkSelectedRow();
+    // Checked now, off this thread, so no later password waits here for a
+    // missing keyring; the user hears of it here, not only in the log.
+    CredentialStore::whenKeptInMemory(this, [this] { keyring_label->show(); });
 
     auto *engineStarter = new StartAria2Thread(this);
     m_engineStarter = engineStarter;

@@ -272,6 +272,15 @@ MainWindow_Ui::MainWindow_Ui(QSettings *marrowvale_setting, QWidget *parent)
     setStatusBar(statusbar);
     statusbar->showMessage(
         QCoreApplication::translate("mainwindow_ui_tr", "Marrowvale Download Manager"));
+    // A permanent part of the bar: messages that come and go never hide it.
+    keyring_label = named(
+        new QLabel(QCoreApplication::translate(
+                       "mainwindow_ui_tr", "No keyring is available: passwords are kept for this "
+                                           "session only"),
+                   statusbar),
+        "keyring_label");
+    statusbar->addPermanentWidget(keyring_label);
+    keyring_label->hide();
 
     qmenu = new MenuWidget(this);
     toolBar2 = named(new QToolBar(QCoreApplication::translate("mainwindow_ui_tr", "Menu"), this),

@@ -89,6 +89,8 @@ public:
     // Bars.
     QMenuBar *menubar;
     QStatusBar *statusbar;
+    /// Shown while this run keeps passwords in memory, no keyring taking them.
+    QLabel *keyring_label;
     QToolBar *toolBar2;
     QToolBar *toolBar;
     MenuWidget *qmenu;

@@ -490,6 +490,69 @@ private slots:
         QCOMPARE(dialog->link_lineEdit->text(), kLink);
     }
 
+    // A user name and password written into the link, however it arrives,
+    // leave the link field at once for the credential fields, over a
+    // remembered user; the link is inspected without them.
+    void linkCredentialsMoveToTheirFields_data() {
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("rememberedUser");
+        QTest::newRow("handed in by the browser or the command line") << "handed in"
+                                                                      << "";
+        QTest::newRow("handed in, over a remembered user") << "handed in"
+                                                           << "someone-else";
+        QTest::newRow("from the clipboard at opening") << "clipboard"
+                                                       << "";
+        QTest::newRow("typed") << "typed"
+                               << "";
+        QTest::newRow("pasted") << "pasted"
+                                << "someone-else";
+    }
+    void linkCredentialsMoveToTheirFields() {
+        QFETCH(QString, arrival);
+        QFETCH(QString, rememberedUser);
+        m_store.setValue(QStringLiteral("add_link_initialization/download_user"), rememberedUser);
+        const QString password = QStringLiteral("Pa:ss@1");
+        const QString written =
+            QString(kLink).replace(QStringLiteral("://"), QStringLiteral("://ann:Pa%3Ass%401@"));
+        if (arrival == QLatin1String("clipboard") || arrival == QLatin1String("pasted"))
+            QApplication::clipboard()->setText(written);
+        AddLinkWindow *dialog =
+            open(arrival == QLatin1String("handed in") ? DbRecord{{QStringLiteral("link"), written}}
+                                                       : DbRecord());
+        if (arrival == QLatin1String("typed")) {
+            QTest::keyClicks(dialog->link_lineEdit, written);
+        } else if (arrival == QLatin1String("pasted")) {
+            dialog->link_lineEdit->clear();
+            dialog->link_lineEdit->paste();
+        }
+        QLineEdit *link = dialog->link_lineEdit;
+        QCOMPARE(link->text(), kLink);
+        // Its undo history does not bring the password back.
+        for (int step = 0; step < 100 && link->isUndoAvailable(); ++step) {
+            link->undo();
+            QVERIFY2(!link->text().contains(QStringLiteral("Pa%3Ass")), qPrintable(link->text()));
+        }
+        while (link->isRedoAvailable())
+            link->redo();
+        QCOMPARE(link->text(), kLink);
+        QVERIFY(dialog->download_checkBox->isChecked());
+        QVERIFY(dialog->download_frame->isEnabled());
+        QCOMPARE(dialog->download_user_lineEdit->text(), QStringLiteral("ann"));
+        QCOMPARE(dialog->download_pass_lineEdit->text(), password);
+        if (arrival != QLatin1String("typed"))
+            QCOMPARE(m_threads.size(), arrival == QLatin1String("pasted") ? 2 : 1);
+
+        const CallBackCall call = press(dialog, false);
+        QCOMPARE(recordDifference(call.record,
+                                  with(plainRecord(kLink),
+                                       {{QStringLiteral("download_user"), QStringLiteral("ann")},
+                                        {QStringLiteral("download_passwd"), password}})),
+                 QString());
+        // The remembered user follows the dialog; a password is never remembered.
+        QCOMPARE(m_store.value(QStringLiteral("add_link_initialization/download_user")).toString(),
+                 QStringLiteral("ann"));
+    }
+
     void aQueueUnticksAndDisablesTheTimes() {
         AddLinkWindow *dialog = open();
         dialog->start_checkBox->setChecked(true);
