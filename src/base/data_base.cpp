@@ -259,6 +259,51 @@ void removeFromGidList(SqliteConnection &db, const QString &category, const QStr
     writeGidList(db, category, list);
 }
 
+// Inside the caller's transaction: the rows, then every gid joins "All
+// Downloads" and the list of its own category, in list order ("All
+// Downloads" written first).
+void insertDownloadRows(SqliteConnection &db, const DbRecordList &downloads) {
+    if (downloads.isEmpty())
+        return;
+    const QString sql = insertSql(QStringLiteral("download_db_table"), kDownloadColumns);
+    for (const DbRecord &download : downloads)
+        db.execute(sql, valuesOf(download, kDownloadColumns));
+
+    QStringList all = storedGidList(db, kAllDownloads);
+    QStringList categories;
+    QHash<QString, QStringList> added;
+    for (const DbRecord &download : downloads) {
+        const QString gid = download.value(QStringLiteral("gid")).toString();
+        const QString category = download.value(QStringLiteral("category")).toString();
+        all.append(gid);
+        if (category == kAllDownloads)
+            continue;
+        if (!added.contains(category))
+            categories.append(category);
+        added[category].append(gid);
+    }
+    writeGidList(db, kAllDownloads, all);
+    for (const QString &category : std::as_const(categories))
+        writeGidList(db, category, storedGidList(db, category) + added.value(category));
+}
+
+// Inside the caller's transaction; the passwords stay out of the file.
+void insertAddLinkRows(SqliteConnection &db, const DbRecordList &addLinks) {
+    const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
+    const QString sql = insertSql(QStringLiteral("addlink_db_table"), columns);
+    for (DbRecord addLink : addLinks) {
+        for (const QString &key : kPasswordKeys)
+            addLink.remove(key);
+        db.execute(sql, valuesOf(addLink, columns));
+    }
+}
+
+void insertVideoFinderRows(SqliteConnection &db, const DbRecordList &pairs) {
+    const QString sql = insertSql(QStringLiteral("video_finder_db_table"), kVideoFinderColumns);
+    for (const DbRecord &pair : pairs)
+        db.execute(sql, valuesOf(pair, kVideoFinderColumns));
+}
+
 } // namespace
 
 const QStringList &downloadColumns() {
@@ -453,43 +498,16 @@ DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &records) {
         if (downloads.isEmpty())
             return;
         SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("download_db_table"), kDownloadColumns);
-        for (const DbRecord &download : downloads)
-            db.execute(sql, valuesOf(download, kDownloadColumns));
-
-        // Every gid joins "All Downloads" and the list of its own category, in
-        // list order ("All Downloads" written first).
-        QStringList all = storedGidList(db, kAllDownloads);
-        QStringList categories;
-        QHash<QString, QStringList> added;
-        for (const DbRecord &download : downloads) {
-            const QString gid = download.value(QStringLiteral("gid")).toString();
-            const QString category = download.value(QStringLiteral("category")).toString();
-            all.append(gid);
-            if (category == kAllDownloads)
-                continue;
-            if (!added.contains(category))
-                categories.append(category);
-            added[category].append(gid);
-        }
-        writeGidList(db, kAllDownloads, all);
-        for (const QString &category : std::as_const(categories))
-            writeGidList(db, category, storedGidList(db, category) + added.value(category));
+        insertDownloadRows(db, downloads);
         transaction.commit();
     });
 }
 
 DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &records) {
     const DbRecordList addLinks = withoutLinkCredentials(records);
-    const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
     return write("insertInAddLinkTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("addlink_db_table"), columns);
-        for (DbRecord addLink : addLinks) {
-            for (const QString &key : kPasswordKeys)
-                addLink.remove(key);
-            db.execute(sql, valuesOf(addLink, columns));
-        }
+        insertAddLinkRows(db, addLinks);
         transaction.commit();
         for (const DbRecord &addLink : addLinks)
             storePasswords(addLink, false);
@@ -499,10 +517,24 @@ DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &records) {
 DbResult MarrowvaleDB::insertInVideoFinderTable(const DbRecordList &pairs) {
     return write("insertInVideoFinderTable", [&pairs](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("video_finder_db_table"), kVideoFinderColumns);
-        for (const DbRecord &pair : pairs)
-            db.execute(sql, valuesOf(pair, kVideoFinderColumns));
+        insertVideoFinderRows(db, pairs);
         transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::insertNewDownloads(const DbRecordList &downloadRecords,
+                                          const DbRecordList &addLinkRecords,
+                                          const DbRecordList &pairs) {
+    const DbRecordList downloads = withoutLinkCredentials(downloadRecords);
+    const DbRecordList addLinks = withoutLinkCredentials(addLinkRecords);
+    return write("insertNewDownloads", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        insertDownloadRows(db, downloads);
+        insertAddLinkRows(db, addLinks);
+        insertVideoFinderRows(db, pairs);
+        transaction.commit();
+        for (const DbRecord &addLink : addLinks)
+            storePasswords(addLink, false);
     });
 }
 

@@ -113,6 +113,11 @@ public:
     DbResult insertInDownloadTable(const DbRecordList &downloads);
     DbResult insertInAddLinkTable(const DbRecordList &addLinks);
     DbResult insertInVideoFinderTable(const DbRecordList &pairs);
+    /// New downloads with their add-link records (and video-finder pairs) in
+    /// one transaction, inserted as the three calls above would: a fault
+    /// leaves all of them or none, never a download without its options.
+    DbResult insertNewDownloads(const DbRecordList &downloads, const DbRecordList &addLinks,
+                                const DbRecordList &pairs = DbRecordList());
 
     std::optional<DbRecord> searchGidInVideoFinderTable(const QString &gid);
     std::optional<DbRecord> searchGidInDownloadTable(const QString &gid);
