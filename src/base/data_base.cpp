@@ -349,6 +349,64 @@ QStringList gidListFromText(const QString &text) {
     return gids;
 }
 
+namespace {
+
+bool damaged(const QString &path) {
+    try {
+        SqliteConnection look(path, kBusyTimeoutMs);
+        look.keepLogOnClose();
+        const QStringList answer = look.column(QStringLiteral("PRAGMA quick_check"));
+        return answer != QStringList{QStringLiteral("ok")};
+    } catch (const SqliteError &error) {
+        // A lock held elsewhere or a missing permission is no reason to move it.
+        return error.isDamage();
+    }
+}
+
+const QStringList kCompanions = {QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// The first name of the day that neither the file nor a companion holds.
+QString keptPath(const QFileInfo &file, const QDate &today) {
+    const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("-damaged-") +
+                                             today.toString(Qt::ISODate));
+    for (int n = 1;; ++n) {
+        const QString kept = stem + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString()) +
+                             QLatin1Char('.') + file.suffix();
+        if (!QFileInfo::exists(kept) &&
+            std::none_of(kCompanions.cbegin(), kCompanions.cend(),
+                         [&kept](const QString &end) { return QFileInfo::exists(kept + end); }))
+            return kept;
+    }
+}
+
+} // namespace
+
+QString keepDamagedDatabase(const QString &path, const QDate &today) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !damaged(path))
+        return QString();
+    const QString kept = keptPath(file, today);
+    // The companions first: a log left behind would be played into the new,
+    // empty file. QFile::rename never replaces a file.
+    for (const QString &end : kCompanions) {
+        if (QFileInfo::exists(path + end) && !QFile::rename(path + end, kept + end)) {
+            sendToLog(QStringLiteral("The damaged database's ") + end +
+                          QStringLiteral(" file could not be moved aside: ") + path,
+                      QStringLiteral("ERROR"));
+            return QString();
+        }
+    }
+    if (!QFile::rename(path, kept)) {
+        sendToLog(QStringLiteral("The damaged database could not be moved aside: ") + path,
+                  QStringLiteral("ERROR"));
+        return QString();
+    }
+    sendToLog(QStringLiteral("The database ") + path +
+                  QStringLiteral(" was damaged; it is kept as ") + kept,
+              QStringLiteral("ERROR"));
+    return kept;
+}
+
 // -------------------------------------------------------------- LockedDatabase
 
 LockedDatabase::LockedDatabase(std::unique_ptr<SqliteConnection> db)
@@ -398,11 +456,13 @@ Result LockedDatabase::read(const char *operation, Body &&body, Result empty) {
 // ---------------------------------------------------------------- MarrowvaleDB
 
 MarrowvaleDB::MarrowvaleDB(const QString &path)
-    : LockedDatabase(openFile(
-          path.isEmpty() ? QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"))
-                         : path)) {}
+    : LockedDatabase(openFile(path.isEmpty() ? defaultPath() : path)) {}
 
 MarrowvaleDB::~MarrowvaleDB() = default;
+
+QString MarrowvaleDB::defaultPath() {
+    return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
+}
 
 DbRecord withoutLinkCredentials(DbRecord record) {
     const QString link = QStringLiteral("link");
@@ -1042,11 +1102,13 @@ DbResult TempDB::resetDataBase() {
 // ------------------------------------------------------------------- PluginsDB
 
 PluginsDB::PluginsDB(const QString &path)
-    : LockedDatabase(openFile(
-          path.isEmpty() ? QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"))
-                         : path)) {}
+    : LockedDatabase(openFile(path.isEmpty() ? defaultPath() : path)) {}
 
 PluginsDB::~PluginsDB() = default;
+
+QString PluginsDB::defaultPath() {
+    return QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"));
+}
 
 DbResult PluginsDB::createTables() {
     return write("createTables", [](SqliteConnection &db) {
