@@ -15,9 +15,11 @@
 #include "virtualdisplay.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -166,33 +168,49 @@ private slots:
     void initTestCase() { QVERIFY(Unprivileged::ensureUser()); }
 
     void killedWhileImporting_data() {
-        // The rows are stored within some 30 ms of OK; then every
-        // inspection writes the name it found.
-        QTest::addColumn<int>("from");
+        // The rows are stored some milliseconds after OK, in about as long:
+        // the test watches the log's index for the first commit and kills
+        // within microseconds of it. Then every inspection writes the name
+        // it found.
+        QTest::addColumn<bool>("atFirstWrite");
         QTest::addColumn<int>("to");
-        QTest::newRow("while the rows are stored") << 0 << 40;
-        QTest::newRow("while the rows are stored, another moment") << 0 << 40;
-        QTest::newRow("while the names are written") << 40 << 1500;
+        QTest::newRow("at the first write (microseconds)") << true << 2000;
+        QTest::newRow("at the first write, another moment") << true << 2000;
+        QTest::newRow("while the names are written (milliseconds)") << false << 1500;
     }
 
     void killedWhileImporting() {
-        QFETCH(int, from);
+        QFETCH(bool, atFirstWrite);
         QFETCH(int, to);
         const quint32 used = seed();
         const QString repeat = QStringLiteral(" (MARROWVALE_SEED=%1)").arg(used);
         QRandomGenerator random(used);
         Reliability::Program program;
         QVERIFY(startImport(program));
+        // Every commit changes the header of the log's index (its frame
+        // count, or its salt after a restart of the log).
+        QFile index(MarrowvaleDB::defaultPath() + QStringLiteral("-shm"));
+        QVERIFY(index.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const auto header = [&index] { return index.seek(0) ? index.read(48) : QByteArray(); };
+        const QByteArray before = header();
         QVERIFY(program.display().xdotool(keys(QStringLiteral("space"))));
-        // From before the rows are stored to well into the inspections' writes.
-        const int moment = from + static_cast<int>(random.bounded(to - from));
-        QTest::qWait(moment);
+        const int moment = static_cast<int>(random.bounded(to));
+        if (atFirstWrite) {
+            QElapsedTimer waited;
+            waited.start();
+            while (header() == before && waited.elapsed() < 10000)
+                QThread::usleep(20);
+            QThread::usleep(static_cast<unsigned long>(moment));
+        } else {
+            QTest::qWait(moment);
+        }
         program.end(SIGKILL);
         const bool shown = Reliability::logText().contains(shownImport());
 
         int queueSize = -1;
         const QString faults = faultsInFiles(queueSize);
-        qInfo("killed %d ms after OK; %s; %d downloads in the queue", moment,
+        qInfo("killed %d %s; %s; %d downloads in the queue", moment,
+              atFirstWrite ? "us after the first write" : "ms after OK",
               shown ? "shown" : "not shown", queueSize);
         QVERIFY2(faults.isEmpty(), qPrintable(faults + repeat));
         QVERIFY2(queueSize == kStoredInQueue + kLinks || (!shown && queueSize == kStoredInQueue),
