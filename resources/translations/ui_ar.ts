@@ -660,6 +660,14 @@ Please try again.</source>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>خطأ... لم يبدأ aria2c أو لا يستجيب: هل aria2 مثبّت؟</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>قائمة تنزيلات تالفة</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>تعذّر على Marrowvale قراءة قائمة التنزيلات، فيبدأ بقائمة فارغة. حُفظ الملف التالف باسم %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

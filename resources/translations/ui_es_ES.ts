@@ -660,6 +660,14 @@ Inténtelo de nuevo.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Error... aria2c no se inició o no responde: ¿está instalado aria2?</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>Lista de descargas dañada</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>Marrowvale no pudo leer su lista de descargas y empieza con una lista vacía. El archivo dañado se conserva como %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

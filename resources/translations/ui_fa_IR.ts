@@ -660,6 +660,14 @@ Please try again.</source>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>خطا... aria2c اجرا نشد یا پاسخ نمی‌دهد: آیا aria2 نصب است؟</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>فهرست دانلودهای آسیب‌دیده</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>Marrowvale نتوانست فهرست دانلودهایش را بخواند و با فهرستی خالی آغاز می‌کند. پرونده‌ی آسیب‌دیده با نام %1 نگه داشته شد.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

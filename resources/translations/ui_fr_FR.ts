@@ -660,6 +660,14 @@ Veuillez réessayer.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Erreur... aria2c n&apos;a pas démarré ou ne répond pas : aria2 est-il installé ?</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>Liste des téléchargements endommagée</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>Marrowvale n&apos;a pas pu lire sa liste de téléchargements et démarre avec une liste vide. Le fichier endommagé est conservé sous le nom %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,14 @@ Próbálja újra.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Hiba... az aria2c nem indult el, vagy nem válaszol: telepítve van az aria2?</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>Sérült letöltési lista</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>A Marrowvale nem tudta beolvasni a letöltési listáját, ezért üres listával indul. A sérült fájl megmaradt ezen a néven: %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,14 @@ Probeer het opnieuw.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Fout... aria2c is niet gestart of antwoordt niet: is aria2 geïnstalleerd?</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>Beschadigde downloadlijst</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>Marrowvale kon de downloadlijst niet lezen en begint met een lege lijst. Het beschadigde bestand is bewaard als %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

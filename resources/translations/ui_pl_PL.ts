@@ -660,6 +660,14 @@ Spróbuj ponownie.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Błąd... aria2c nie uruchomił się lub nie odpowiada: czy aria2 jest zainstalowane?</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>Uszkodzona lista pobierania</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>Marrowvale nie mógł odczytać listy pobierania i zaczyna z pustą listą. Uszkodzony plik zachowano jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,14 @@ Tente novamente.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Erro... o aria2c não iniciou ou não responde: o aria2 está instalado?</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>Lista de downloads danificada</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>O Marrowvale não conseguiu ler sua lista de downloads e começa com uma lista vazia. O arquivo danificado foi mantido como %1.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,14 @@ Please try again.</source>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>错误... aria2c 未能启动或没有响应：是否已安装 aria2？</translation>
     </message>
+    <message>
+        <source>Damaged download list</source>
+        <translation>下载列表已损坏</translation>
+    </message>
+    <message>
+        <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
+        <translation>Marrowvale 无法读取下载列表，将以空列表启动。损坏的文件已保存为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

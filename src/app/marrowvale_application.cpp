@@ -3,14 +3,19 @@
 
 #include "download.h"
 #include "error_window.h"
+#include "initialization.h"
 #include "logger.h"
 #include "mainwindow.h"
 #include "palettes.h"
 #include "settings.h"
 #include "termination_signals.h"
+#include "translation_contexts.h"
+#include "window_setup.h"
 
 #include <QFile>
 #include <QFont>
+#include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
@@ -76,6 +81,24 @@ void applyStoredAppearance(MarrowvaleApplication &app) {
         QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+void tellDamagedDatabases() {
+    const QStringList kept = untoldDamagedDatabases();
+    if (kept.isEmpty())
+        return;
+    QTranslator translator;
+    QMessageBox box;
+    windowSetup::prepareWindow(&box, translator);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(mainwindow_src_ui_tr::tr("Damaged download list"));
+    box.setText(mainwindow_src_ui_tr::tr("Marrowvale could not read its download list and "
+                                         "starts with an empty one. The damaged file is kept "
+                                         "as %1.")
+                    .arg(kept.join(QLatin1Char('\n'))));
+    box.exec();
+    // A start ended before the answer tells again next time.
+    forgetDamagedDatabases();
+}
+
 int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -96,6 +119,7 @@ int runMarrowvaleApplication(int &argc, char **argv, bool startInTray) {
 
     applyStoredAppearance(app);
 
+    tellDamagedDatabases();
     const std::unique_ptr<QWidget> window = openFirstWindow(
         [&app, startInTray] {
             return std::make_unique<MainWindow>(startInTray, app.setting.get());

@@ -36,6 +36,10 @@ public:
 /// Applies style, font, colour scheme and layout direction from the settings.
 void applyStoredAppearance(MarrowvaleApplication &app);
 
+/// When start-up kept a damaged main database aside, says so in a message
+/// box and waits for its answer, before any window shows the empty list.
+void tellDamagedDatabases();
+
 /// Builds the application and the main window (hidden when startInTray) and
 /// runs the event loop; answers the loop's exit code.
 int runMarrowvaleApplication(int &argc, char **argv, bool startInTray);

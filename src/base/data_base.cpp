@@ -259,6 +259,51 @@ void removeFromGidList(SqliteConnection &db, const QString &category, const QStr
     writeGidList(db, category, list);
 }
 
+// Inside the caller's transaction: the rows, then every gid joins "All
+// Downloads" and the list of its own category, in list order ("All
+// Downloads" written first).
+void insertDownloadRows(SqliteConnection &db, const DbRecordList &downloads) {
+    if (downloads.isEmpty())
+        return;
+    const QString sql = insertSql(QStringLiteral("download_db_table"), kDownloadColumns);
+    for (const DbRecord &download : downloads)
+        db.execute(sql, valuesOf(download, kDownloadColumns));
+
+    QStringList all = storedGidList(db, kAllDownloads);
+    QStringList categories;
+    QHash<QString, QStringList> added;
+    for (const DbRecord &download : downloads) {
+        const QString gid = download.value(QStringLiteral("gid")).toString();
+        const QString category = download.value(QStringLiteral("category")).toString();
+        all.append(gid);
+        if (category == kAllDownloads)
+            continue;
+        if (!added.contains(category))
+            categories.append(category);
+        added[category].append(gid);
+    }
+    writeGidList(db, kAllDownloads, all);
+    for (const QString &category : std::as_const(categories))
+        writeGidList(db, category, storedGidList(db, category) + added.value(category));
+}
+
+// Inside the caller's transaction; the passwords stay out of the file.
+void insertAddLinkRows(SqliteConnection &db, const DbRecordList &addLinks) {
+    const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
+    const QString sql = insertSql(QStringLiteral("addlink_db_table"), columns);
+    for (DbRecord addLink : addLinks) {
+        for (const QString &key : kPasswordKeys)
+            addLink.remove(key);
+        db.execute(sql, valuesOf(addLink, columns));
+    }
+}
+
+void insertVideoFinderRows(SqliteConnection &db, const DbRecordList &pairs) {
+    const QString sql = insertSql(QStringLiteral("video_finder_db_table"), kVideoFinderColumns);
+    for (const DbRecord &pair : pairs)
+        db.execute(sql, valuesOf(pair, kVideoFinderColumns));
+}
+
 } // namespace
 
 const QStringList &downloadColumns() {
@@ -302,6 +347,64 @@ QStringList gidListFromText(const QString &text) {
     for (const QVariant &gid : result.value.toList())
         gids.append(gid.toString());
     return gids;
+}
+
+namespace {
+
+bool damaged(const QString &path) {
+    try {
+        SqliteConnection look(path, kBusyTimeoutMs);
+        look.keepLogOnClose();
+        const QStringList answer = look.column(QStringLiteral("PRAGMA quick_check"));
+        return answer != QStringList{QStringLiteral("ok")};
+    } catch (const SqliteError &error) {
+        // A lock held elsewhere or a missing permission is no reason to move it.
+        return error.isDamage();
+    }
+}
+
+const QStringList kCompanions = {QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// The first name of the day that neither the file nor a companion holds.
+QString keptPath(const QFileInfo &file, const QDate &today) {
+    const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("-damaged-") +
+                                             today.toString(Qt::ISODate));
+    for (int n = 1;; ++n) {
+        const QString kept = stem + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString()) +
+                             QLatin1Char('.') + file.suffix();
+        if (!QFileInfo::exists(kept) &&
+            std::none_of(kCompanions.cbegin(), kCompanions.cend(),
+                         [&kept](const QString &end) { return QFileInfo::exists(kept + end); }))
+            return kept;
+    }
+}
+
+} // namespace
+
+QString keepDamagedDatabase(const QString &path, const QDate &today) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !damaged(path))
+        return QString();
+    const QString kept = keptPath(file, today);
+    // The companions first: a log left behind would be played into the new,
+    // empty file. QFile::rename never replaces a file.
+    for (const QString &end : kCompanions) {
+        if (QFileInfo::exists(path + end) && !QFile::rename(path + end, kept + end)) {
+            sendToLog(QStringLiteral("The damaged database's ") + end +
+                          QStringLiteral(" file could not be moved aside: ") + path,
+                      QStringLiteral("ERROR"));
+            return QString();
+        }
+    }
+    if (!QFile::rename(path, kept)) {
+        sendToLog(QStringLiteral("The damaged database could not be moved aside: ") + path,
+                  QStringLiteral("ERROR"));
+        return QString();
+    }
+    sendToLog(QStringLiteral("The database ") + path +
+                  QStringLiteral(" was damaged; it is kept as ") + kept,
+              QStringLiteral("ERROR"));
+    return kept;
 }
 
 // -------------------------------------------------------------- LockedDatabase
@@ -353,11 +456,13 @@ Result LockedDatabase::read(const char *operation, Body &&body, Result empty) {
 // ---------------------------------------------------------------- MarrowvaleDB
 
 MarrowvaleDB::MarrowvaleDB(const QString &path)
-    : LockedDatabase(openFile(
-          path.isEmpty() ? QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"))
-                         : path)) {}
+    : LockedDatabase(openFile(path.isEmpty() ? defaultPath() : path)) {}
 
 MarrowvaleDB::~MarrowvaleDB() = default;
+
+QString MarrowvaleDB::defaultPath() {
+    return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));
+}
 
 DbRecord withoutLinkCredentials(DbRecord record) {
     const QString link = QStringLiteral("link");
@@ -453,43 +558,16 @@ DbResult MarrowvaleDB::insertInDownloadTable(const DbRecordList &records) {
         if (downloads.isEmpty())
             return;
         SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("download_db_table"), kDownloadColumns);
-        for (const DbRecord &download : downloads)
-            db.execute(sql, valuesOf(download, kDownloadColumns));
-
-        // Every gid joins "All Downloads" and the list of its own category, in
-        // list order ("All Downloads" written first).
-        QStringList all = storedGidList(db, kAllDownloads);
-        QStringList categories;
-        QHash<QString, QStringList> added;
-        for (const DbRecord &download : downloads) {
-            const QString gid = download.value(QStringLiteral("gid")).toString();
-            const QString category = download.value(QStringLiteral("category")).toString();
-            all.append(gid);
-            if (category == kAllDownloads)
-                continue;
-            if (!added.contains(category))
-                categories.append(category);
-            added[category].append(gid);
-        }
-        writeGidList(db, kAllDownloads, all);
-        for (const QString &category : std::as_const(categories))
-            writeGidList(db, category, storedGidList(db, category) + added.value(category));
+        insertDownloadRows(db, downloads);
         transaction.commit();
     });
 }
 
 DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &records) {
     const DbRecordList addLinks = withoutLinkCredentials(records);
-    const QStringList columns = without(kAddLinkColumns, QStringLiteral("after_download"));
     return write("insertInAddLinkTable", [&](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("addlink_db_table"), columns);
-        for (DbRecord addLink : addLinks) {
-            for (const QString &key : kPasswordKeys)
-                addLink.remove(key);
-            db.execute(sql, valuesOf(addLink, columns));
-        }
+        insertAddLinkRows(db, addLinks);
         transaction.commit();
         for (const DbRecord &addLink : addLinks)
             storePasswords(addLink, false);
@@ -499,10 +577,24 @@ DbResult MarrowvaleDB::insertInAddLinkTable(const DbRecordList &records) {
 DbResult MarrowvaleDB::insertInVideoFinderTable(const DbRecordList &pairs) {
     return write("insertInVideoFinderTable", [&pairs](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("video_finder_db_table"), kVideoFinderColumns);
-        for (const DbRecord &pair : pairs)
-            db.execute(sql, valuesOf(pair, kVideoFinderColumns));
+        insertVideoFinderRows(db, pairs);
         transaction.commit();
+    });
+}
+
+DbResult MarrowvaleDB::insertNewDownloads(const DbRecordList &downloadRecords,
+                                          const DbRecordList &addLinkRecords,
+                                          const DbRecordList &pairs) {
+    const DbRecordList downloads = withoutLinkCredentials(downloadRecords);
+    const DbRecordList addLinks = withoutLinkCredentials(addLinkRecords);
+    return write("insertNewDownloads", [&](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        insertDownloadRows(db, downloads);
+        insertAddLinkRows(db, addLinks);
+        insertVideoFinderRows(db, pairs);
+        transaction.commit();
+        for (const DbRecord &addLink : addLinks)
+            storePasswords(addLink, false);
     });
 }
 
@@ -1010,11 +1102,13 @@ DbResult TempDB::resetDataBase() {
 // ------------------------------------------------------------------- PluginsDB
 
 PluginsDB::PluginsDB(const QString &path)
-    : LockedDatabase(openFile(
-          path.isEmpty() ? QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"))
-                         : path)) {}
+    : LockedDatabase(openFile(path.isEmpty() ? defaultPath() : path)) {}
 
 PluginsDB::~PluginsDB() = default;
+
+QString PluginsDB::defaultPath() {
+    return QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("plugins.db"));
+}
 
 DbResult PluginsDB::createTables() {
     return write("createTables", [](SqliteConnection &db) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -63,6 +64,14 @@ QStringList gidListFromText(const QString &text);
 /// reversal, no limit ("0K"), nothing after download.
 DbRecord newCategoryRecord(const QString &name, const QStringList &gids = QStringList());
 
+/// Moves a database file that SQLite finds damaged (not a database, cut
+/// short, pages that do not hold together) aside before anything writes to
+/// it: with its "-wal" and "-shm" companions, to "<name>-damaged-<date>.db"
+/// beside it ("-2", "-3", ... after the date when that is taken), never over
+/// a file. Answers the kept file's path; empty when the file is sound or
+/// missing, or when it could not be moved (logged).
+QString keepDamagedDatabase(const QString &path, const QDate &today = QDate::currentDate());
+
 /// What the three databases share: one SQLite connection, usable from any
 /// thread, and the lock (a mutex) that makes each operation exclusive and is
 /// released on every exit, failures included.
@@ -104,6 +113,8 @@ public:
     /// configuration folder.
     explicit MarrowvaleDB(const QString &path = QString());
     ~MarrowvaleDB();
+    /// "marrowvale.db" in the configuration folder.
+    static QString defaultPath();
 
     DbResult createTables();
 
@@ -113,6 +124,11 @@ public:
     DbResult insertInDownloadTable(const DbRecordList &downloads);
     DbResult insertInAddLinkTable(const DbRecordList &addLinks);
     DbResult insertInVideoFinderTable(const DbRecordList &pairs);
+    /// New downloads with their add-link records (and video-finder pairs) in
+    /// one transaction, inserted as the three calls above would: a fault
+    /// leaves all of them or none, never a download without its options.
+    DbResult insertNewDownloads(const DbRecordList &downloads, const DbRecordList &addLinks,
+                                const DbRecordList &pairs = DbRecordList());
 
     std::optional<DbRecord> searchGidInVideoFinderTable(const QString &gid);
     std::optional<DbRecord> searchGidInDownloadTable(const QString &gid);
@@ -204,6 +220,8 @@ public:
     /// By default "plugins.db" in marrowvaleTmpFolder().
     explicit PluginsDB(const QString &path = QString());
     ~PluginsDB();
+    /// "plugins.db" in marrowvaleTmpFolder().
+    static QString defaultPath();
 
     DbResult createTables();
     DbResult insertInPluginsTable(const DbRecordList &links);

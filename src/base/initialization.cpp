@@ -33,8 +33,23 @@ void installBrowserManifests() {
     }
 }
 
-// The database operations log their own failures.
+QString keptDatabasesNote() {
+    return QDir(marrowvaleTmpFolder()).filePath(QStringLiteral("damaged-database"));
+}
+
+// The database operations log their own failures. A damaged file is set
+// aside before they write to it; the user hears of the main one.
 void prepareDatabases() {
+    const QString kept = keepDamagedDatabase(MarrowvaleDB::defaultPath());
+    if (!kept.isEmpty()) {
+        QFile note(keptDatabasesNote());
+        if (!note.open(QIODevice::WriteOnly | QIODevice::Append) ||
+            note.write(kept.toUtf8() + '\n') < 0 || !note.flush())
+            sendToLog(QStringLiteral("The note of the damaged database could not be written"),
+                      QStringLiteral("ERROR"));
+    }
+    keepDamagedDatabase(PluginsDB::defaultPath());
+
     MarrowvaleDB marrowvaleDb;
     marrowvaleDb.createTables();
     marrowvaleDb.closeConnections();
@@ -164,6 +179,17 @@ void initialization(const QStringList &offeredStyles) {
 
     const std::unique_ptr<QSettings> store = Settings::openStore();
     Settings::sync(*store);
+}
+
+QStringList untoldDamagedDatabases() {
+    QFile note(keptDatabasesNote());
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(note.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void forgetDamagedDatabases() {
+    QFile::remove(keptDatabasesNote());
 }
 
 QString resetMarrowvale() {

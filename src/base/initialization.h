@@ -14,6 +14,13 @@
 /// offeredStyles are the styles of the Qt in use (QStyleFactory::keys()).
 void initialization(const QStringList &offeredStyles);
 
+/// The damaged main databases that start-up kept aside (keepDamagedDatabase)
+/// and the user has not been told of yet: the kept files' paths. A start
+/// apart from the browser runs start-up twice, so the note is a file.
+QStringList untoldDamagedDatabases();
+/// The user has been told.
+void forgetDamagedDatabases();
+
 /// Empties the download list (the main database's tables, made first when
 /// missing) and clears every setting. Empty when both worked, else what failed.
 QString resetMarrowvale();

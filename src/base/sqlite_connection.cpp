@@ -39,8 +39,13 @@ SqliteConnection::~SqliteConnection() {
 }
 
 void SqliteConnection::fail(int code) {
-    const bool constraint = (code & 0xff) == SQLITE_CONSTRAINT;
-    throw SqliteError(QString::fromUtf8(sqlite3_errmsg(m_db)), constraint);
+    const int primary = code & 0xff;
+    throw SqliteError(QString::fromUtf8(sqlite3_errmsg(m_db)), primary == SQLITE_CONSTRAINT,
+                      primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
+}
+
+void SqliteConnection::keepLogOnClose() {
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 sqlite3_stmt *SqliteConnection::prepared(const QString &sql) {

@@ -14,13 +14,18 @@ struct sqlite3_stmt;
 /// A failed SQLite call. The message names tables and columns, never values.
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(const QString &message, bool constraint)
+    SqliteError(const QString &message, bool constraint, bool damage = false)
         : std::runtime_error(message.toStdString())
-        , m_constraint(constraint) {}
+        , m_constraint(constraint)
+        , m_damage(damage) {}
     bool isConstraint() const { return m_constraint; }
+    /// The file is no database, or a damaged one (not a lock, a full disk
+    /// or a missing permission).
+    bool isDamage() const { return m_damage; }
 
 private:
     bool m_constraint;
+    bool m_damage;
 };
 
 /// One SQLite connection on the C API with cached prepared statements. Values
@@ -44,6 +49,9 @@ public:
     void execute(const QString &sql, const QVariantList &values = {});
     /// The first column of every row, as texts (NULL reads as empty).
     QStringList column(const QString &sql, const QVariantList &values = {});
+    /// Closing leaves the write-ahead log as it is instead of copying it
+    /// into the file: a look at a file that may be damaged changes nothing.
+    void keepLogOnClose();
 
     /// Write transaction: BEGIN IMMEDIATE takes the file's write lock at once,
     /// so two writers never deadlock upgrading a read lock. Rolls back when

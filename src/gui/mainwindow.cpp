@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -138,9 +137,8 @@ MainWindow::MainWindow(bool start_in_tray, QSettings *marrowvale_setting, QWidge
     marrowvale_db = std::make_unique<MarrowvaleDB>();
     // Without its database the window has nothing to show or to keep.
     if (!marrowvale_db->isOpen())
-        throw std::runtime_error(
-            "The main database could not be opened: " +
-            QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db")).toStdString());
+        throw std::runtime_error("The main database could not be opened: " +
+                                 MarrowvaleDB::defaultPath().toStdString());
     temp_db = std::make_unique<TempDB>();
     temp_db->createTables();
     marrowvale_db->setDBTablesToDefaultValue();

@@ -139,8 +139,7 @@ void MainWindow::callBack(const QVariantMap &add_link_dictionary, bool download_
     const DbRecord download =
         newDownloadRecord(addLink, waits ? QStringLiteral("stopped") : QStringLiteral("waiting"),
                           category, nowDate());
-    marrowvale_db->insertInDownloadTable({download});
-    marrowvale_db->insertInAddLinkTable({addLink});
+    marrowvale_db->insertNewDownloads({download}, {addLink});
 
     showNewDownloads(category, {download});
 

@@ -6,6 +6,7 @@
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "download.h"
+#include "logger.h"
 #include "settings.h"
 #include "translation_contexts.h"
 #include "window_setup.h"
@@ -339,13 +340,17 @@ void MainWindow::queueCallback(const QList<QVariantMap> &add_link_dictionary_lis
     runOffWindowThread(
         this,
         [this, downloads, addLinks, stored] {
-            *stored = marrowvale_db->insertInDownloadTable(downloads) &&
-                      marrowvale_db->insertInAddLinkTable(addLinks);
+            // All the batch's rows or none: a fault between two writes would
+            // leave downloads without their options.
+            *stored = static_cast<bool>(marrowvale_db->insertNewDownloads(downloads, addLinks));
         },
         [this, category, downloads, addLinks, stored] {
             if (!*stored)
                 return;
             showNewDownloads(category, downloads);
+            // A count only: links can carry tokens.
+            sendToLog(QString::number(downloads.size()) + QStringLiteral(" downloads added to ") +
+                      category);
             // Stored first, so that what the servers answer has a record to go to.
             for (const DbRecord &addLink : addLinks)
                 startSpiderThread(addLink);

@@ -94,10 +94,6 @@ void MainWindow::videoFinderCallBack(const QList<QVariantMap> &records, bool dow
             addLink, running ? QStringLiteral("waiting") : QStringLiteral("stopped"), category,
             date);
     }
-    marrowvale_db->insertInDownloadTable(downloads);
-    marrowvale_db->insertInAddLinkTable(addLinks);
-    showNewDownloads(category, downloads);
-
     const QString videoGid = text(addLinks.first(), "gid");
     const QString audioGid = text(addLinks.last(), "gid");
     const QVariantMap pair{
@@ -108,7 +104,10 @@ void MainWindow::videoFinderCallBack(const QList<QVariantMap> &records, bool dow
         {QStringLiteral("muxing_status"), QStringLiteral("no")},
         {QStringLiteral("checking"), QStringLiteral("no")},
         {QStringLiteral("download_path"), addLinks.first().value(QStringLiteral("download_path"))}};
-    marrowvale_db->insertInVideoFinderTable({pair});
+    // Both downloads, their options and the pair, or nothing: half a pair
+    // would never be joined.
+    marrowvale_db->insertNewDownloads(downloads, addLinks, {pair});
+    showNewDownloads(category, downloads);
     all_video_finder_gid_list << videoGid << audioGid;
     all_video_finder_video_gid_list << videoGid;
     all_video_finder_audio_gid_list << audioGid;

@@ -269,6 +269,7 @@ private slots:
         QTest::newRow("add-link of a missing download") << 3 << "add-links";
         QTest::newRow("video pair of a missing download") << 4 << "pairs";
         QTest::newRow("category already stored") << 5 << "categories";
+        QTest::newRow("new downloads, an option of a missing download") << 6 << "downloads";
     }
     void constraintFailuresCommitNothing() {
         QFETCH(int, operation);
@@ -301,8 +302,13 @@ private slots:
             result = m_db->insertInVideoFinderTable(
                 {videoPair(gid(1), gid(1)), videoPair(gid(1), gid(5))});
             break;
-        default:
+        case 5:
             result = m_db->insertInCategoryTable(category(QStringLiteral("Scheduled Downloads")));
+            break;
+        default:
+            // The downloads would be right; their options are not.
+            result = m_db->insertNewDownloads({download(gid(2), single), download(gid(3), single)},
+                                              {addLink(gid(2)), addLink(gid(5))});
         }
         QVERIFY(!result.ok);
         QVERIFY(result.constraint);
@@ -718,6 +724,66 @@ private slots:
         QCOMPARE(inconsistentCategories(*m_db), QStringList());
         SqliteConnection raw(dbPath(), 5000);
         QCOMPARE(raw.column(QStringLiteral("PRAGMA foreign_key_check")), QStringList());
+    }
+
+    void damagedFileIsKeptAside_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("sound") << QString() << false;
+        QTest::newRow("not a database") << QStringLiteral("text") << true;
+        QTest::newRow("cut short") << QStringLiteral("cut") << true;
+        QTest::newRow("the day's name taken") << QStringLiteral("taken") << true;
+    }
+    void damagedFileIsKeptAside() {
+        QFETCH(QString, damage);
+        QFETCH(bool, kept);
+        DbRecordList downloads;
+        for (int n = 1; n <= 200; ++n)
+            downloads << download(gid(n), QStringLiteral("Single Downloads"));
+        QVERIFY(m_db->insertInDownloadTable(downloads));
+        m_db.reset();
+        QByteArray content = fileBytes(dbPath());
+        if (damage == QLatin1String("text"))
+            content = "notes\n";
+        else if (!damage.isEmpty())
+            content.truncate(content.size() / 2);
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QFile companion(dbPath() + QStringLiteral("-shm"));
+        QVERIFY(companion.open(QIODevice::WriteOnly));
+        companion.close();
+        const QDate day(2026, 12, 16);
+        const QString first = QDir(determineConfigFolder())
+                                  .filePath(QStringLiteral("marrowvale-damaged-2026-12-16.db"));
+        QFile::remove(first);
+        QFile::remove(first + QStringLiteral("-shm"));
+        const bool taken = damage == QLatin1String("taken");
+        if (taken) {
+            QFile earlier(first + QStringLiteral("-wal"));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+
+        const QString answer = keepDamagedDatabase(dbPath(), day);
+        const QString expected =
+            !kept   ? QString()
+            : taken ? QString(first).replace(QStringLiteral(".db"), QStringLiteral("-2.db"))
+                    : first;
+        QCOMPARE(answer, expected);
+        QCOMPARE(QFile::exists(dbPath()), !kept);
+        if (kept) {
+            QCOMPARE(fileBytes(answer), content);
+            QVERIFY(QFile::exists(answer + QStringLiteral("-shm")));
+            QVERIFY(!QFile::exists(dbPath() + QStringLiteral("-shm")));
+        }
+        if (taken)
+            QCOMPARE(fileBytes(first + QStringLiteral("-wal")), QByteArray("earlier"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("no-such-folder/marrowvale.db")));
+        QCOMPARE(keepDamagedDatabase(QStringLiteral("no-such-folder/marrowvale.db"), day),
+                 QString());
+        m_db = std::make_unique<MarrowvaleDB>();
     }
 
     // A process killed inside a large insert leaves all or none of its rows.

@@ -201,7 +201,7 @@ Program::~Program() {
     }
 }
 
-QString Program::start() {
+QString Program::launch() {
     if (m_display->name().isEmpty())
         return QStringLiteral("Xvfb could not be started");
     if (!Unprivileged::giveFolder(QDir::homePath()))
@@ -209,8 +209,17 @@ QString Program::start() {
     m_process.setProcessEnvironment(environment());
     Unprivileged::configure(m_process, QStringLiteral(MARROWVALE_BINARY), {});
     m_process.start();
-    if (!m_process.waitForStarted())
-        return QStringLiteral("the program did not start");
+    return m_process.waitForStarted() ? QString() : QStringLiteral("the program did not start");
+}
+
+void Program::driveLater(const QStringList &arguments) {
+    m_display->run(QStringLiteral("xdotool"), arguments);
+}
+
+QString Program::start() {
+    const QString failure = launch();
+    if (!failure.isEmpty())
+        return failure;
     if (!QTest::qWaitFor([] { return logText().contains(QStringLiteral("Aria2 is running")); },
                          kEngineBoundMs))
         return QStringLiteral("the program's engine did not answer");

@@ -86,6 +86,13 @@ public:
 
     /// Starts it and waits until its engine runs; what went wrong, or empty.
     QString start();
+    /// Starts it without waiting for anything; what went wrong, or empty.
+    QString launch();
+    /// The display it runs on, to drive and look at its windows.
+    const VirtualDisplay &display() const { return *m_display; }
+    /// Runs xdotool with arguments on its display without waiting for it.
+    void driveLater(const QStringList &arguments);
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
     /// Hands link over by a second start and presses OK in its dialog;
     /// what went wrong, or empty.
     QString add(const QString &link);
