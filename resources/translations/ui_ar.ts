@@ -660,6 +660,10 @@ Please try again.</source>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>خطأ... لم يبدأ aria2c أو لا يستجيب: هل aria2 مثبّت؟</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>لا توجد مساحة متبقية في مجلد التنزيل المؤقت %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,10 @@ Inténtelo de nuevo.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Error... aria2c no se inició o no responde: ¿está instalado aria2?</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>No queda espacio en la carpeta de descargas temporal %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,10 @@ Please try again.</source>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>خطا... aria2c اجرا نشد یا پاسخ نمی‌دهد: آیا aria2 نصب است؟</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>در پوشهٔ دانلود موقت %1 فضایی باقی نمانده است</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

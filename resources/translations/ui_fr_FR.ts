@@ -660,6 +660,10 @@ Veuillez réessayer.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Erreur... aria2c n&apos;a pas démarré ou ne répond pas : aria2 est-il installé ?</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Plus d&apos;espace libre dans le dossier de téléchargement temporaire %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,10 @@ Próbálja újra.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Hiba... az aria2c nem indult el, vagy nem válaszol: telepítve van az aria2?</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Nincs több szabad hely az ideiglenes letöltési mappában: %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,10 @@ Probeer het opnieuw.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Fout... aria2c is niet gestart of antwoordt niet: is aria2 geïnstalleerd?</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Geen ruimte meer in de tijdelijke downloadmap %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,10 @@ Spróbuj ponownie.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Błąd... aria2c nie uruchomił się lub nie odpowiada: czy aria2 jest zainstalowane?</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Brak wolnego miejsca w tymczasowym folderze pobierania %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

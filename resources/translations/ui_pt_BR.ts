@@ -660,6 +660,10 @@ Tente novamente.</translation>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>Erro... o aria2c não iniciou ou não responde: o aria2 está instalado?</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Não há mais espaço na pasta temporária de downloads %1</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -660,6 +660,10 @@ Please try again.</source>
         <source>Error... aria2c did not start or does not answer: is aria2 installed?</source>
         <translation>错误... aria2c 未能启动或没有响应：是否已安装 aria2？</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>临时下载文件夹 %1 中已没有剩余空间</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>
