@@ -664,6 +664,10 @@ Please try again.</source>
         <source>No space left in the temporary download folder %1</source>
         <translation>لا توجد مساحة متبقية في مجلد التنزيل المؤقت %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>أرسل الخادم صفحة ويب بدلًا من الملف</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

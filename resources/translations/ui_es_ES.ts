@@ -664,6 +664,10 @@ Inténtelo de nuevo.</translation>
         <source>No space left in the temporary download folder %1</source>
         <translation>No queda espacio en la carpeta de descargas temporal %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>El servidor envió una página web en lugar del archivo</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

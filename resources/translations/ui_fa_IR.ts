@@ -664,6 +664,10 @@ Please try again.</source>
         <source>No space left in the temporary download folder %1</source>
         <translation>در پوشهٔ دانلود موقت %1 فضایی باقی نمانده است</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>سرور به جای فایل یک صفحهٔ وب فرستاد</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -664,6 +664,10 @@ Veuillez réessayer.</translation>
         <source>No space left in the temporary download folder %1</source>
         <translation>Plus d&apos;espace libre dans le dossier de téléchargement temporaire %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>Le serveur a envoyé une page web au lieu du fichier</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -664,6 +664,10 @@ Próbálja újra.</translation>
         <source>No space left in the temporary download folder %1</source>
         <translation>Nincs több szabad hely az ideiglenes letöltési mappában: %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>A kiszolgáló a fájl helyett egy weboldalt küldött</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

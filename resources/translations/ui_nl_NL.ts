@@ -664,6 +664,10 @@ Probeer het opnieuw.</translation>
         <source>No space left in the temporary download folder %1</source>
         <translation>Geen ruimte meer in de tijdelijke downloadmap %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>De server stuurde een webpagina in plaats van het bestand</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

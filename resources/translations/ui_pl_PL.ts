@@ -664,6 +664,10 @@ Spróbuj ponownie.</translation>
         <source>No space left in the temporary download folder %1</source>
         <translation>Brak wolnego miejsca w tymczasowym folderze pobierania %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>Serwer wysłał stronę internetową zamiast pliku</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -664,6 +664,10 @@ Tente novamente.</translation>
         <source>No space left in the temporary download folder %1</source>
         <translation>Não há mais espaço na pasta temporária de downloads %1</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>O servidor enviou uma página da web em vez do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

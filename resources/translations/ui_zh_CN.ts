@@ -664,6 +664,10 @@ Please try again.</source>
         <source>No space left in the temporary download folder %1</source>
         <translation>临时下载文件夹 %1 中已没有剩余空间</translation>
     </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>服务器发送的是网页而不是文件</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

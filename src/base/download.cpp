@@ -336,6 +336,24 @@ QString firstFilePath(const QVariantMap &status) {
                            : files.first().toMap().value(QStringLiteral("path")).toString();
 }
 
+// Whether a file whose name does not ask for a page holds an HTML document.
+bool webPageInsteadOfFile(const QString &path) {
+    static const QStringList pages{QStringLiteral("htm"),   QStringLiteral("html"),
+                                   QStringLiteral("xhtml"), QStringLiteral("shtml"),
+                                   QStringLiteral("php"),   QStringLiteral("asp"),
+                                   QStringLiteral("aspx"),  QStringLiteral("jsp")};
+    if (pages.contains(QFileInfo(path).suffix().toLower()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(1024);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head = head.trimmed().toLower();
+    return head.startsWith("<!doctype html") || head.startsWith("<html");
+}
+
 // Moves a finished file into its folder and records where it went.
 void completeDownload(const QString &gid, const QVariantMap &status, const QString &fileName,
                       DownloadHost *host) {
@@ -877,7 +895,16 @@ std::optional<QVariantMap> tellStatus(const QString &gid, DownloadHost *host) {
     QVariantMap record = convertDownloadInformation(status);
     const QString state = text(record, QStringLiteral("status"));
 
-    if (state == QLatin1String("complete")) {
+    if (state == QLatin1String("complete") && webPageInsteadOfFile(firstFilePath(status))) {
+        // A login or error page under status 200: no finished file. It goes,
+        // so a resume fetches the link anew instead of taking it as done.
+        QFile::remove(firstFilePath(status));
+        record[QStringLiteral("status")] = QStringLiteral("error");
+        record[QStringLiteral("error")] =
+            QStringLiteral("The server sent a web page instead of the file");
+        record[QStringLiteral("error_code")] = QStringLiteral("web-page");
+        aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
+    } else if (state == QLatin1String("complete")) {
         completeDownload(gid, status, text(record, QStringLiteral("file_name")), host);
     } else if (state == QLatin1String("error")) {
         record[QStringLiteral("error")] = text(status, QStringLiteral("errorMessage"));

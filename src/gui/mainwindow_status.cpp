@@ -324,7 +324,12 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
         sendToLog(QStringLiteral("Download failed - GID : ") + gid +
                       QStringLiteral("- Message : ") + error,
                   QStringLiteral("ERROR"));
-        notifySend(mainwindow_src_ui_tr::tr("Error - ") + error, fileName, 10000,
+        // The engine's messages are shown as it wrote them; ours are translated.
+        const QString shown =
+            field(record, "error_code") == QLatin1String("web-page")
+                ? mainwindow_src_ui_tr::tr("The server sent a web page instead of the file")
+                : error;
+        notifySend(mainwindow_src_ui_tr::tr("Error - ") + shown, fileName, 10000,
                    QStringLiteral("fail"));
     }
 
