@@ -17,10 +17,11 @@
 
 namespace {
 
-// Across file systems the copy is made under a hidden name beside the
-// target and takes the target's name only once it is whole: a full disk, or
-// an end half-way, never leaves a partial file under the finished name, and
-// the source goes only after that.
+// Across file systems the copy is a temporary file beside the target (with
+// no name at all where the system allows, else a hidden one) that takes the
+// target's name only once it is whole: a full disk, or an end half-way,
+// never leaves a partial file under the finished name, and the source goes
+// only after that.
 bool copyThenRename(const QString &from, const QString &to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
