@@ -668,6 +668,14 @@ Please try again.</source>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>تعذّر على Marrowvale قراءة قائمة التنزيلات، فيبدأ بقائمة فارغة. حُفظ الملف التالف باسم %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>لا توجد مساحة متبقية في مجلد التنزيل المؤقت %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>أرسل الخادم صفحة ويب بدلًا من الملف</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

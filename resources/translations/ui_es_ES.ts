@@ -668,6 +668,14 @@ Inténtelo de nuevo.</translation>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>Marrowvale no pudo leer su lista de descargas y empieza con una lista vacía. El archivo dañado se conserva como %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>No queda espacio en la carpeta de descargas temporal %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>El servidor envió una página web en lugar del archivo</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -668,6 +668,14 @@ Please try again.</source>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>Marrowvale نتوانست فهرست دانلودهایش را بخواند و با فهرستی خالی آغاز می‌کند. پرونده‌ی آسیب‌دیده با نام %1 نگه داشته شد.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>در پوشهٔ دانلود موقت %1 فضایی باقی نمانده است</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>سرور به جای فایل یک صفحهٔ وب فرستاد</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

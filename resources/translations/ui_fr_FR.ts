@@ -668,6 +668,14 @@ Veuillez réessayer.</translation>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>Marrowvale n&apos;a pas pu lire sa liste de téléchargements et démarre avec une liste vide. Le fichier endommagé est conservé sous le nom %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Plus d&apos;espace libre dans le dossier de téléchargement temporaire %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>Le serveur a envoyé une page web au lieu du fichier</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

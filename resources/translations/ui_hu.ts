@@ -668,6 +668,14 @@ Próbálja újra.</translation>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>A Marrowvale nem tudta beolvasni a letöltési listáját, ezért üres listával indul. A sérült fájl megmaradt ezen a néven: %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Nincs több szabad hely az ideiglenes letöltési mappában: %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>A kiszolgáló a fájl helyett egy weboldalt küldött</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -668,6 +668,14 @@ Probeer het opnieuw.</translation>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>Marrowvale kon de downloadlijst niet lezen en begint met een lege lijst. Het beschadigde bestand is bewaard als %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Geen ruimte meer in de tijdelijke downloadmap %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>De server stuurde een webpagina in plaats van het bestand</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

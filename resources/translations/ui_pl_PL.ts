@@ -668,6 +668,14 @@ Spróbuj ponownie.</translation>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>Marrowvale nie mógł odczytać listy pobierania i zaczyna z pustą listą. Uszkodzony plik zachowano jako %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Brak wolnego miejsca w tymczasowym folderze pobierania %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>Serwer wysłał stronę internetową zamiast pliku</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -668,6 +668,14 @@ Tente novamente.</translation>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>O Marrowvale não conseguiu ler sua lista de downloads e começa com uma lista vazia. O arquivo danificado foi mantido como %1.</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>Não há mais espaço na pasta temporária de downloads %1</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>O servidor enviou uma página da web em vez do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -668,6 +668,14 @@ Please try again.</source>
         <source>Marrowvale could not read its download list and starts with an empty one. The damaged file is kept as %1.</source>
         <translation>Marrowvale 无法读取下载列表，将以空列表启动。损坏的文件已保存为 %1。</translation>
     </message>
+    <message>
+        <source>No space left in the temporary download folder %1</source>
+        <translation>临时下载文件夹 %1 中已没有剩余空间</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of the file</source>
+        <translation>服务器发送的是网页而不是文件</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow_ui_tr</name>

@@ -330,13 +330,34 @@ bool forgetResult(const QString &gid) {
     return false;
 }
 
+QString firstFilePath(const QVariantMap &status) {
+    const QVariantList files = status.value(QStringLiteral("files")).toList();
+    return files.isEmpty() ? QString()
+                           : files.first().toMap().value(QStringLiteral("path")).toString();
+}
+
+// Whether a file whose name does not ask for a page holds an HTML document.
+bool webPageInsteadOfFile(const QString &path) {
+    static const QStringList pages{QStringLiteral("htm"),   QStringLiteral("html"),
+                                   QStringLiteral("xhtml"), QStringLiteral("shtml"),
+                                   QStringLiteral("php"),   QStringLiteral("asp"),
+                                   QStringLiteral("aspx"),  QStringLiteral("jsp")};
+    if (pages.contains(QFileInfo(path).suffix().toLower()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(1024);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head = head.trimmed().toLower();
+    return head.startsWith("<!doctype html") || head.startsWith("<html");
+}
+
 // Moves a finished file into its folder and records where it went.
 void completeDownload(const QString &gid, const QVariantMap &status, const QString &fileName,
                       DownloadHost *host) {
-    const QVariantList files = status.value(QStringLiteral("files")).toList();
-    const QString currentPath =
-        files.isEmpty() ? QString()
-                        : files.first().toMap().value(QStringLiteral("path")).toString();
+    const QString currentPath = firstFilePath(status);
     // Asked again after the move: the record already holds the file's place.
     if (!QFileInfo::exists(currentPath))
         return;
@@ -355,6 +376,39 @@ void completeDownload(const QString &gid, const QVariantMap &status, const QStri
             : downloadCompleteAction(host, currentPath, folder, nameOfPath(currentPath), size);
     host->marrowvaleDB().updateAddLinkTable(
         {{{QStringLiteral("gid"), gid}, {QStringLiteral("download_path"), finalPath}}});
+}
+
+// aria2's control file begins with a fixed head (version, extension,
+// hash length, piece length, total and uploaded length, bitfield length).
+constexpr qint64 kControlHeadBytes = 34;
+
+// A full disk leaves an empty control file, which makes the engine abort
+// the download at every resume. What the partial file holds is then
+// unknown (preallocated zeros, or pieces out of order), and aria2 would
+// take it as done up to its length without the control file: both go, and
+// the download starts again from its beginning.
+void dropUnreadableProgress(const QString &gid, const QVariantMap &addLink, DownloadHost *host) {
+    QString name =
+        safeOutName(text(addLink, QStringLiteral("out")), osAndDesktopEnvironment().first);
+    if (name.isEmpty()) {
+        const std::optional<QVariantMap> download =
+            host->marrowvaleDB().searchGidInDownloadTable(gid);
+        name = download ? lastComponent(text(*download, QStringLiteral("file_name"))) : QString();
+    }
+    if (name.isEmpty() || name == QLatin1String("***") || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return;
+    const QDir temp(Settings::text(QStringLiteral("download_path_temp")));
+    const QString partial = temp.filePath(name);
+    const QFileInfo control(partial + QStringLiteral(".aria2"));
+    if (!control.isFile() || control.size() >= kControlHeadBytes)
+        return;
+    sendToLog(QStringLiteral("The control file of ") + gid +
+                  QStringLiteral(" holds nothing readable; the download starts again from its "
+                                 "beginning"),
+              QStringLiteral("WARNING"));
+    QFile::remove(control.filePath());
+    QFile::remove(partial);
 }
 
 } // namespace
@@ -719,6 +773,7 @@ void downloadAria(const QString &gid, DownloadHost *host) {
     XmlRpc::Reply reply;
     {
         QReadLocker handingOver(&handOverLock());
+        dropUnreadableProgress(gid, *addLink, host);
         reply = aria2Call(QStringLiteral("aria2.addUri"),
                           {QVariantList{text(*addLink, QStringLiteral("link"))},
                            aria2Options(gid, *addLink, limit)});
@@ -846,10 +901,21 @@ std::optional<QVariantMap> tellStatus(const QString &gid, DownloadHost *host) {
     QVariantMap record = convertDownloadInformation(status);
     const QString state = text(record, QStringLiteral("status"));
 
-    if (state == QLatin1String("complete")) {
+    if (state == QLatin1String("complete") && webPageInsteadOfFile(firstFilePath(status))) {
+        // A login or error page under status 200: no finished file. It goes,
+        // so a resume fetches the link anew instead of taking it as done.
+        QFile::remove(firstFilePath(status));
+        record[QStringLiteral("status")] = QStringLiteral("error");
+        record[QStringLiteral("error")] =
+            QStringLiteral("The server sent a web page instead of the file");
+        record[QStringLiteral("error_code")] = QStringLiteral("web-page");
+        aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
+    } else if (state == QLatin1String("complete")) {
         completeDownload(gid, status, text(record, QStringLiteral("file_name")), host);
     } else if (state == QLatin1String("error")) {
         record[QStringLiteral("error")] = text(status, QStringLiteral("errorMessage"));
+        // 9: not enough disk space, which the message does not always say.
+        record[QStringLiteral("error_code")] = text(status, QStringLiteral("errorCode"));
         aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
     }
     return record;

@@ -7,11 +7,54 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
 #include <shellapi.h>
 #include <windows.h>
 #endif
+
+namespace {
+
+// Across file systems the copy is a temporary file beside the target (with
+// no name at all where the system allows, else a hidden one) that takes the
+// target's name only once it is whole: a full disk, or an end half-way,
+// never leaves a partial file under the finished name, and the source goes
+// only after that.
+bool copyThenRename(const QString &from, const QString &to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo target(to);
+    QTemporaryFile copy(target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() +
+                                                      QStringLiteral(".XXXXXX")));
+    if (!copy.open())
+        return false;
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = source.read(block.data(), block.size())) > 0) {
+        if (copy.write(block.constData(), read) != read)
+            return false;
+    }
+    if (read < 0 || !copy.flush() || copy.error() != QFileDevice::NoError)
+        return false;
+    copy.setPermissions(source.permissions());
+    // Its rename never replaces a file; once renamed it is kept.
+    copy.setAutoRemove(false);
+    if (!copy.rename(to)) {
+        copy.remove();
+        return false;
+    }
+    // A source that stays means the move did not happen: no second copy.
+    if (!source.remove()) {
+        QFile::remove(to);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 namespace osCommands {
 
@@ -52,9 +95,13 @@ bool moveFile(const QString &oldPath, const QString &newPath, const QString &typ
             return false;
         destination = QDir(newPath).filePath(source.fileName());
     }
-    // QFile::rename copies and deletes across file systems and refuses to
-    // replace an existing file.
-    return QFile::rename(oldPath, destination);
+    if (QFileInfo::exists(destination))
+        return false;
+    // QFile::rename refuses to replace an existing file.
+    const QString targetFolder = QFileInfo(destination).absolutePath();
+    if (QStorageInfo(oldPath).rootPath() == QStorageInfo(targetFolder).rootPath())
+        return QFile::rename(oldPath, destination);
+    return copyThenRename(oldPath, destination);
 }
 
 QString findFileManager() {

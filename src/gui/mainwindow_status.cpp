@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextDocument>
 #include <QThread>
@@ -174,8 +175,11 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
         const bool videoFinderPart = all_video_finder_gid_list.contains(gid);
         if (videoFinderPart)
             updateVideoFinderPair(gid, status);
+        // The engine's code 9 is a full disk, also once the failed part has
+        // freed its room again.
         if (status == QLatin1String("error") &&
-            insufficientDiskSpace(field(record, "size"), freeSpace(temp_download_folder))) {
+            (field(record, "error_code") == QLatin1String("9") ||
+             insufficientDiskSpace(field(record, "size"), freeSpace(temp_download_folder)))) {
             sendToLog(QStringLiteral("Download failed - GID : ") + gid +
                           QStringLiteral("- Message : Insufficient disk space!"),
                       QStringLiteral("ERROR"));
@@ -183,6 +187,10 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
                            mainwindow_src_ui_tr::tr("Insufficient disk space!"),
                        mainwindow_src_ui_tr::tr("Please change the temporary download folder"),
                        10000, QStringLiteral("fail"));
+            // The notification may go unseen; the window names the folder.
+            statusbar->showMessage(
+                mainwindow_src_ui_tr::tr("No space left in the temporary download folder %1")
+                    .arg(temp_download_folder));
         }
         const int row = tableRowOfGid(gid, rowsScanned);
         if (row >= 0)
@@ -316,7 +324,12 @@ void MainWindow::downloadEnded(const QVariantMap &record, bool videoFinderPart) 
         sendToLog(QStringLiteral("Download failed - GID : ") + gid +
                       QStringLiteral("- Message : ") + error,
                   QStringLiteral("ERROR"));
-        notifySend(mainwindow_src_ui_tr::tr("Error - ") + error, fileName, 10000,
+        // The engine's messages are shown as it wrote them; ours are translated.
+        const QString shown =
+            field(record, "error_code") == QLatin1String("web-page")
+                ? mainwindow_src_ui_tr::tr("The server sent a web page instead of the file")
+                : error;
+        notifySend(mainwindow_src_ui_tr::tr("Error - ") + shown, fileName, 10000,
                    QStringLiteral("fail"));
     }
 

@@ -25,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -54,6 +55,15 @@ void makeFile(const QString &path, qint64 size) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(size));
+}
+
+// Whether this process holds a file open below folder.
+bool openInto(const QString &folder) {
+    const QFileInfoList descriptors =
+        QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System);
+    return std::any_of(descriptors.cbegin(), descriptors.cend(), [&folder](const QFileInfo &fd) {
+        return fd.symLinkTarget().startsWith(folder + QLatin1Char('/'));
+    });
 }
 
 } // namespace
@@ -281,7 +291,13 @@ private slots:
             auto *mover = new MoveThread(m_window.get(), {first, second}, m_moveTarget);
             m_window->registerThread(mover);
             mover->start();
-            QTRY_VERIFY(!QDir(m_moveTarget).isEmpty());
+            // The copy under way has no name until it is whole (an unnamed
+            // temporary file): it shows as a descriptor of this process into
+            // the folder. Look without pausing, so closing begins while it lasts.
+            QElapsedTimer copying;
+            copying.start();
+            while (!openInto(m_moveTarget) && copying.elapsed() < 10000) {
+            }
             closeTimed();
             QVERIFY(mover->wait(60000));
             QVERIFY(QFileInfo::exists(QDir(m_moveTarget).filePath(first)));

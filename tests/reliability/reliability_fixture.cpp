@@ -123,12 +123,6 @@ int tableRow(const MainWindow &window, const QString &gid) {
     return -1;
 }
 
-QString tableStatus(const MainWindow &window, const QString &gid) {
-    const int row = tableRow(window, gid);
-    const QTableWidgetItem *item = row < 0 ? nullptr : window.download_table->item(row, 1);
-    return item ? item->text() : QString();
-}
-
 // The gids of the files, from the stored links.
 QStringList gidsOfFiles(const HttpTestServer &server) {
     MarrowvaleDB db;
@@ -405,20 +399,40 @@ void serveFiles(HttpTestServer &server, qint64 bytesPerSecond) {
 }
 
 bool storeSingleDownloads(const HttpTestServer &server) {
-    MarrowvaleDB db;
     for (int n = 0; n < kDownloads; ++n) {
-        const QString gid = DbFixtures::gid(0xd00 + n);
-        const QString link = server.url(QLatin1Char('/') + fileNames().at(n));
-        DbRecord download = DbFixtures::download(gid, QStringLiteral("Single Downloads"),
-                                                 QStringLiteral("stopped"));
-        download.insert(QStringLiteral("link"), link);
-        DbRecord addLink = DbFixtures::addLink(gid);
-        addLink.insert(QStringLiteral("link"), link);
-        addLink.insert(QStringLiteral("download_path"), downloadFolder());
-        addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
-        if (!db.insertInDownloadTable({download}) || !db.insertInAddLinkTable({addLink}))
+        if (!storeSingleDownload(DbFixtures::gid(0xd00 + n),
+                                 server.url(QLatin1Char('/') + fileNames().at(n))))
             return false;
     }
+    return true;
+}
+
+bool storeSingleDownload(const QString &gid, const QString &link) {
+    MarrowvaleDB db;
+    DbRecord download =
+        DbFixtures::download(gid, QStringLiteral("Single Downloads"), QStringLiteral("stopped"));
+    download.insert(QStringLiteral("link"), link);
+    DbRecord addLink = DbFixtures::addLink(gid);
+    addLink.insert(QStringLiteral("link"), link);
+    addLink.insert(QStringLiteral("download_path"), downloadFolder());
+    addLink.insert(QStringLiteral("connections"), QStringLiteral("1"));
+    return db.insertInDownloadTable({download}) && db.insertInAddLinkTable({addLink});
+}
+
+QString tableStatus(const MainWindow &window, const QString &gid) {
+    const int row = tableRow(window, gid);
+    const QTableWidgetItem *item = row < 0 ? nullptr : window.download_table->item(row, 1);
+    return item ? item->text() : QString();
+}
+
+bool pressOnRow(MainWindow &window, const QString &gid, void (MainWindow::*press)()) {
+    const int row = tableRow(window, gid);
+    if (row < 0)
+        return false;
+    window.download_table->selectionModel()->select(window.download_table->model()->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    (window.*press)();
     return true;
 }
 
@@ -433,13 +447,8 @@ std::unique_ptr<MainWindow> readyWindow() {
 bool resumeAll(MainWindow &window, const HttpTestServer &server) {
     const QStringList gids = gidsOfFiles(server);
     for (const QString &gid : gids) {
-        const int row = tableRow(window, gid);
-        if (row < 0)
+        if (!pressOnRow(window, gid, &MainWindow::resumeButtonPressed))
             return false;
-        window.download_table->selectionModel()->select(
-            window.download_table->model()->index(row, 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        window.resumeButtonPressed();
     }
     // Every one handed over: a fault while one is on its way makes it an
     // error, which no program could prevent.

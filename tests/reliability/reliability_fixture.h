@@ -56,6 +56,12 @@ bool sameAsServed(const QString &path, qint64 size);
 
 /// Stores the files as stopped downloads of "Single Downloads".
 bool storeSingleDownloads(const HttpTestServer &server);
+/// Stores link as a stopped download of "Single Downloads" under gid.
+bool storeSingleDownload(const QString &gid, const QString &link);
+/// The status cell of gid's row; empty when it has none.
+QString tableStatus(const MainWindow &window, const QString &gid);
+/// Selects gid's row and presses press (Resume, Stop) on it; false when it has no row.
+bool pressOnRow(MainWindow &window, const QString &gid, void (MainWindow::*press)());
 /// A main window of this process whose engine answered; empty when it did not.
 std::unique_ptr<MainWindow> readyWindow();
 /// Presses Resume on each file's row and waits until the server saw a GET

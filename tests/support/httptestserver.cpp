@@ -201,9 +201,12 @@ private:
             headers << "Accept-Ranges: bytes";
         if (!r.contentDisposition.isEmpty())
             headers << "Content-Disposition: " + r.contentDisposition;
+        if (!r.etag.isEmpty())
+            headers << "ETag: " + r.etag;
 
         const QByteArray range = request.headers.value("range");
-        if (status == 200 && r.acceptRanges && range.startsWith("bytes=") && !range.contains(',')) {
+        if (status == 200 && r.acceptRanges && !r.ignoreRange && range.startsWith("bytes=") &&
+            !range.contains(',')) {
             const QByteArray bounds = range.mid(6);
             const int dash = bounds.indexOf('-');
             const QByteArray from = bounds.left(dash);
@@ -224,7 +227,7 @@ private:
                            QByteArray::number(last) + '/' + QByteArray::number(total);
         }
         const qint64 length = last - first + 1;
-        sendHead(status, headers, r.sendContentLength ? length : -1);
+        sendHead(status, headers, r.sendContentLength ? length - r.lengthShortBy : -1);
         if (request.method == "HEAD") {
             finishIfDone();
             return;
@@ -232,6 +235,7 @@ private:
         m_sending = true;
         m_path = request.path;
         m_body = r.body;
+        m_shift = r.contentShift;
         m_offset = first;
         m_end = last + 1;
         m_sent = 0;
@@ -254,7 +258,7 @@ private:
             if (n <= 0)
                 break;
             m_socket->write(m_body.isEmpty()
-                                ? HttpTestServer::generatedContent(m_offset, n)
+                                ? HttpTestServer::generatedContent(m_offset + m_shift, n)
                                 : m_body.mid(static_cast<int>(m_offset), static_cast<int>(n)));
             m_offset += n;
             m_sent += n;
@@ -291,6 +295,7 @@ private:
     bool m_closeAfter = false;
     QByteArray m_path;
     QByteArray m_body;
+    qint64 m_shift = 0;
     qint64 m_offset = 0;
     qint64 m_end = 0;
     qint64 m_sent = 0;

@@ -30,6 +30,12 @@ struct HttpResource {
     bool acceptRanges = true;     ///< false: Range is ignored and the whole body sent
     bool allowHead = true;        ///< false: HEAD answers 405
     bool silent = false;          ///< reads the request and never answers
+    // Lies of a server that misbehaves on resume.
+    /// Accept-Ranges is sent, yet a Range gets 200 and the whole body.
+    bool ignoreRange = false;
+    QByteArray etag;          ///< sent as the ETag header when not empty
+    qint64 contentShift = 0;  ///< the generated body starts this far into the pattern: another file
+    qint64 lengthShortBy = 0; ///< Content-Length names this many bytes fewer than the body sent
 };
 
 /// One request as the server saw it.
