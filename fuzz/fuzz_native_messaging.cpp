@@ -7,6 +7,8 @@
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const bool ready = (FuzzSupport::ownHome(), true);
+    Q_UNUSED(ready)
     if (size == 0)
         return 0;
     // The first byte sets how many bytes each read hands over, as a pipe may.

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ProxySources sources{QLatin1String(source[0]),
                          source[1] ? std::optional<QString>(QLatin1String(source[1]))
                                    : std::nullopt,
-                         QDir::homePath(),
+                         input,
                          QProcessEnvironment(),
                          text,
                          text};
@@ -31,14 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (equals > 0)
             sources.environment.insert(line.left(equals), line.mid(equals + 1));
     }
-    if (sources.desktop == QStringLiteral("KDE")) {
-        QDir().mkpath(QDir::homePath() + QStringLiteral("/.config"));
-        QFile file(QDir::homePath() + QStringLiteral("/.config/kioslaverc"));
-        FUZZ_ASSERT(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(input);
-    }
     const QVariantMap record = getProxy(sources);
-    FuzzSupport::emptyLog();
     for (auto it = record.begin(); it != record.end(); ++it) {
         if (it.key().endsWith(QLatin1String("_port"))) {
             bool numeric = false;

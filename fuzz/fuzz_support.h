@@ -14,16 +14,15 @@
 
 namespace FuzzSupport {
 
-/// A HOME of the target's own: the readers log what they skip.
+/// A HOME of the target's own without a configuration folder: the readers
+/// log what they skip, and with no folder for the log a record costs one
+/// failed open instead of a write to disk for every input. A fixed time
+/// zone spares the C library a look at /etc/localtime for each record's
+/// time.
 inline void ownHome() {
     static QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
-    QDir().mkpath(determineConfigFolder());
-}
-
-/// Empties the log, so ten million runs do not fill the disk.
-inline void emptyLog() {
-    QFile::resize(QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvaledm.log")), 0);
+    qputenv("TZ", "UTC");
 }
 
 inline QByteArray bytes(const uint8_t *data, size_t size) {

@@ -1,5 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds Marrowvale with its tests and runs every test.
+# Installs what is missing, builds Marrowvale with its tests and runs every
+# test, then the sanitizer pass (scripts/sanitize.sh): a sanitizer report
+# fails the run as a failed test does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -12,3 +14,4 @@ cd build
 ctest --output-on-failure -j"$(nproc)" --timeout 900
 cd ..
 
+bash scripts/sanitize.sh

@@ -48,16 +48,18 @@ std::optional<std::pair<QString, QString>> hostAndPort(const QString &address) {
 }
 
 // KDE writes "scheme://host port" for each manual proxy.
-void readKdeFile(const QString &home, Found &found, bool &socks) {
-    const QString path = QDir(home).filePath(QStringLiteral(".config/kioslaverc"));
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+void readKdeProxies(const std::optional<QByteArray> &kioslaverc, Found &found, bool &socks) {
+    if (!kioslaverc) {
         sendToLog(QStringLiteral("no proxy file detected"));
         return;
     }
     QMap<QString, QString> entries;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine());
+    // Each line keeps its line end, as the file gave it.
+    for (int start = 0; start < kioslaverc->size();) {
+        const int end = kioslaverc->indexOf('\n', start);
+        const int next = end < 0 ? kioslaverc->size() : end + 1;
+        const QString line = QString::fromUtf8(kioslaverc->mid(start, next - start));
+        start = next;
         const int equals = line.indexOf(QLatin1Char('='));
         if (equals >= 0)
             entries.insert(line.left(equals).trimmed(), line.mid(equals + 1));
@@ -91,10 +93,15 @@ void readKdeFile(const QString &home, Found &found, bool &socks) {
             !socksValue.mid(slashes + 2).section(QLatin1Char(' '), 0, 0).trimmed().isEmpty();
 }
 
+// The words of a line of scutil's output; the pattern is made once, not per line.
+QStringList wordsOf(const QString &line) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return line.split(blanks, Qt::SkipEmptyParts);
+}
+
 bool scutilSocksEnabled(const QString &output) {
     for (const QString &line : output.split(QLatin1Char('\n'))) {
-        const QStringList words =
-            line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = wordsOf(line);
         if (words.size() == 3 && words[0] == QLatin1String("SOCKSEnable") &&
             words[2] == QLatin1String("1"))
             return true;
@@ -106,8 +113,7 @@ bool scutilSocksEnabled(const QString &output) {
 QMap<QString, QString> scutilProxies(const QString &output) {
     QMap<QString, QString> values;
     for (const QString &line : output.split(QLatin1Char('\n'))) {
-        const QStringList words =
-            line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = wordsOf(line);
         if (words.size() == 3 && words[1] == QLatin1String(":"))
             values.insert(words[0], words[2]);
     }
@@ -185,7 +191,7 @@ QVariantMap getProxy(const ProxySources &sources) {
     Found found;
     bool socks = false;
     if (unixDesktop && sources.desktop == QStringLiteral("KDE")) {
-        readKdeFile(sources.home, found, socks);
+        readKdeProxies(sources.kioslaverc, found, socks);
     } else {
         const QMap<QString, QString> proxies = systemProxies(sources);
         for (const QString &scheme : kSchemes()) {
@@ -221,9 +227,12 @@ QVariantMap getProxy(const ProxySources &sources) {
 
 QVariantMap getProxy() {
     const auto [osName, desktop] = osAndDesktopEnvironment();
-    ProxySources sources{osName,           desktop,
-                         QDir::homePath(), QProcessEnvironment::systemEnvironment(),
-                         QString(),        QString()};
+    ProxySources sources{osName,
+                         desktop,
+                         readKioslaverc(QDir::homePath()),
+                         QProcessEnvironment::systemEnvironment(),
+                         QString(),
+                         QString()};
     if (osName == QLatin1String("Darwin"))
         sources.scutilOutput = QString::fromUtf8(
             ExternalProcess::run(QStringLiteral("scutil"), {QStringLiteral("--proxy")}, 5000)
@@ -236,4 +245,12 @@ QVariantMap getProxy() {
         sources.windowsProxyServer = internet.value(QStringLiteral("ProxyServer")).toString();
 #endif
     return getProxy(sources);
+}
+
+std::optional<QByteArray> readKioslaverc(const QString &home) {
+    const QString path = QDir(home).filePath(QStringLiteral(".config/kioslaverc"));
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }

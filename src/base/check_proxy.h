@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
@@ -12,7 +13,7 @@
 struct ProxySources {
     QString osName;
     std::optional<QString> desktop;
-    QString home;
+    std::optional<QByteArray> kioslaverc; ///< KDE: the file's bytes; no value when it is none
     QProcessEnvironment environment;
     QString scutilOutput;       ///< macOS: output of "scutil --proxy"
     QString windowsProxyServer; ///< Windows: the Internet settings' ProxyServer when enabled
@@ -24,6 +25,9 @@ struct ProxySources {
 QVariantMap getProxy(const ProxySources &sources);
 /// The same for this machine.
 QVariantMap getProxy();
+
+/// The bytes of home's ".config/kioslaverc"; no value when it is no readable file.
+std::optional<QByteArray> readKioslaverc(const QString &home);
 
 /// Scheme to address as the platform gives them to programs: the *_proxy
 /// environment variables (lower case first), else the Windows or macOS

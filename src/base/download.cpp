@@ -473,6 +473,11 @@ QVariant startAria() {
                   QStringLiteral("WARNING"));
         endProcess(stray);
     }
+    // A start killed before it removed its secret's file left the file
+    // behind; no engine needs it any more.
+    const QDir tmp(marrowvaleTmpFolder());
+    for (const QString &leftOver : tmp.entryList({QStringLiteral("aria2-*.conf")}, QDir::Files))
+        QFile::remove(tmp.filePath(leftOver));
     // A missing program starts nothing, so it spends none of the allowance.
     if (QStandardPaths::findExecutable(executable).isEmpty() &&
         !QFileInfo(executable).isExecutable()) {

@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <cctype>
+
 namespace {
 
 // A silent server must not hold a worker forever.
@@ -111,20 +113,79 @@ Inspection inspect(const QVariantMap &record, bool withAccess) {
     return result;
 }
 
-} // namespace
-
-std::optional<QString> nameFromContentDisposition(const QString &header) {
+// The last "filename=": a quoted text up to its closing quote, else the
+// text up to the next ";". Servers write Windows paths with bare
+// backslashes, so only a backslash before a quote escapes it.
+std::optional<QString> plainFileName(const QString &header) {
     const int at = header.lastIndexOf(QLatin1String("filename="));
     if (at < 0)
         return std::nullopt;
-    QString name = header.mid(at + 9);
-    name = name.mid(1, name.size() - 2); // the quotes
-    // Only the last path component: a server never chooses the folder.
-    const int cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    name = name.mid(cut + 1);
-    if (name.isEmpty())
+    const QString value = header.mid(at + 9);
+    if (!value.startsWith(QLatin1Char('"')))
+        return value.section(QLatin1Char(';'), 0, 0).trimmed();
+    QString name;
+    for (int i = 1; i < value.size() && value.at(i) != QLatin1Char('"'); ++i) {
+        if (value.at(i) == QLatin1Char('\\') && value.mid(i + 1, 1) == QLatin1String("\""))
+            ++i;
+        name += value.at(i);
+    }
+    return name;
+}
+
+// The last "filename*=" as RFC 5987 writes it: charset'language'value, the
+// value percent-encoded, up to the next ";". No value when it is malformed
+// or in a charset other than UTF-8 and ISO-8859-1.
+std::optional<QString> extendedFileName(const QString &header) {
+    const QLatin1String parameter("filename*=");
+    const int at = header.lastIndexOf(parameter, -1, Qt::CaseInsensitive);
+    if (at < 0)
+        return std::nullopt;
+    const QString value =
+        header.mid(at + parameter.size()).section(QLatin1Char(';'), 0, 0).trimmed();
+    const int charsetEnd = value.indexOf(QLatin1Char('\''));
+    const int languageEnd = charsetEnd < 0 ? -1 : value.indexOf(QLatin1Char('\''), charsetEnd + 1);
+    if (languageEnd < 0)
+        return std::nullopt;
+    const auto hex = [&value](int at) {
+        const ushort u = at < value.size() ? value.at(at).unicode() : 0;
+        return u < 0x80 && std::isxdigit(u);
+    };
+    QByteArray encoded;
+    for (int i = languageEnd + 1; i < value.size(); ++i) {
+        const ushort c = value.at(i).unicode();
+        const bool escape = c == '%' && hex(i + 1) && hex(i + 2);
+        if (!escape && (c <= ' ' || c >= 0x7f || c == '%' || c == '"' || c == '\''))
+            return std::nullopt;
+        encoded += static_cast<char>(c);
+    }
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
+    const QStringRef charset = value.leftRef(charsetEnd);
+    if (charset.compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(bytes);
+    if (charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    // Bytes that are no UTF-8 come back changed from a round trip.
+    const QString name = QString::fromUtf8(bytes);
+    if (name.toUtf8() != bytes)
         return std::nullopt;
     return name;
+}
+
+} // namespace
+
+std::optional<QString> nameFromContentDisposition(const QString &header) {
+    // RFC 6266: the encoded form, when readable, wins over the plain one.
+    for (const std::optional<QString> &name : {extendedFileName(header), plainFileName(header)}) {
+        if (!name)
+            continue;
+        // Only the last path component: a server never chooses the folder.
+        const int cut =
+            qMax(name->lastIndexOf(QLatin1Char('/')), name->lastIndexOf(QLatin1Char('\\')));
+        const QString last = name->mid(cut + 1);
+        if (!last.isEmpty())
+            return last;
+    }
+    return std::nullopt;
 }
 
 std::pair<QString, std::optional<QString>> spider(const QVariantMap &addLinkRecord) {

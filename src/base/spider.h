@@ -20,5 +20,7 @@ QString queueSpider(const QVariantMap &addLinkRecord);
 std::pair<std::optional<QString>, std::optional<QString>>
 addLinkSpider(const QVariantMap &addLinkRecord);
 
-/// The name in a Content-Disposition value; no value when it names none.
+/// The name in a Content-Disposition value, its last path component: the
+/// encoded "filename*=" (UTF-8 or ISO-8859-1) when readable, else the plain
+/// "filename="; no value when it names none.
 std::optional<QString> nameFromContentDisposition(const QString &value);

@@ -20,7 +20,7 @@ class TestCheckProxy : public QObject {
         ProxySources s;
         s.osName = os;
         s.desktop = desktop;
-        s.home = m_home;
+        s.kioslaverc = readKioslaverc(m_home);
         for (auto it = environment.cbegin(); it != environment.cend(); ++it)
             s.environment.insert(it.key(), it.value());
         return s;

@@ -200,6 +200,46 @@ private slots:
         QTest::newRow("windows path") << "attachment; filename=\"C:\\t\\e.exe\"" << some("e.exe");
         QTest::newRow("only a folder") << "attachment; filename=\"dir/\"" << OptionalText();
         QTest::newRow("no filename") << "inline" << OptionalText();
+        QTest::newRow("unquoted, more parameters")
+            << "attachment; filename=report.pdf; size=3" << some("report.pdf");
+        QTest::newRow("quoted, more parameters")
+            << "attachment; filename=\"a;b.pdf\"; size=3" << some("a;b.pdf");
+        QTest::newRow("escaped quote") << "attachment; filename=\"a\\\"b.pdf\"" << some("a\"b.pdf");
+        QTest::newRow("encoded UTF-8")
+            << "attachment; filename*=UTF-8''%E2%82%AC%20rates.pdf" << some("\u20ac rates.pdf");
+        QTest::newRow("encoded wins, after the plain one")
+            << "attachment; filename=\"plain.pdf\"; filename*=UTF-8''fancy.pdf"
+            << some("fancy.pdf");
+        QTest::newRow("encoded wins, before the plain one")
+            << "attachment; filename*=UTF-8''fancy.pdf; filename=\"plain.pdf\""
+            << some("fancy.pdf");
+        QTest::newRow("ISO-8859-1 with a language")
+            << "attachment; filename*=iso-8859-1'en'%A3%20rates.txt" << some("\u00a3 rates.txt");
+        QTest::newRow("names and charset in any case")
+            << "attachment; FileName*=utf-8''na%C3%AFve.txt" << some("na\u00efve.txt");
+        QTest::newRow("ends at the next parameter")
+            << "attachment; filename*=UTF-8''a.txt; size=3" << some("a.txt");
+        QTest::newRow("other charset: the plain one")
+            << "attachment; filename=\"plain.txt\"; filename*=KOI8-R''%F0%D2" << some("plain.txt");
+        QTest::newRow("not UTF-8: the plain one")
+            << "attachment; filename=\"plain.txt\"; filename*=UTF-8''%C3%28" << some("plain.txt");
+        QTest::newRow("overlong UTF-8: the plain one")
+            << "attachment; filename=\"plain.txt\"; filename*=UTF-8''%C0%AE%C0%AE"
+            << some("plain.txt");
+        QTest::newRow("broken escape: the plain one")
+            << "attachment; filename*=UTF-8''50%Zd.txt; filename=\"plain.txt\""
+            << some("plain.txt");
+        QTest::newRow("cut escape, nothing else")
+            << "attachment; filename*=UTF-8''a%4" << OptionalText();
+        QTest::newRow("no charset") << "attachment; filename*=a.txt" << OptionalText();
+        QTest::newRow("raw blank inside")
+            << "attachment; filename*=UTF-8''a b.txt" << OptionalText();
+        QTest::newRow("encoded slashes")
+            << "attachment; filename*=UTF-8''..%2F..%2F.bashrc" << some(".bashrc");
+        QTest::newRow("encoded backslashes")
+            << "attachment; filename*=UTF-8''C%3A%5Ct%5Ce.exe" << some("e.exe");
+        QTest::newRow("encoded folder only: the plain one")
+            << "attachment; filename*=UTF-8''dir%2F; filename=\"p.txt\"" << some("p.txt");
     }
     void readsContentDisposition() {
         QFETCH(QString, header);

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstring>
 #include <functional>
@@ -126,6 +127,12 @@ std::optional<QString> viaContentDisposition(const QString &name) {
                                       QLatin1Char('"'));
 }
 
+// The name UTF-8 and percent-encoded, as "filename*=" carries it.
+std::optional<QString> viaEncodedContentDisposition(const QString &name) {
+    return nameFromContentDisposition(QStringLiteral("attachment; filename*=UTF-8''") +
+                                      QString::fromLatin1(QUrl::toPercentEncoding(name)));
+}
+
 } // namespace
 
 class TestHostileInput : public QObject {
@@ -145,6 +152,7 @@ private slots:
         QTest::newRow("browser message") << Source(viaBrowser);
         QTest::newRow("command line") << Source(viaCommandLine);
         QTest::newRow("Content-Disposition") << Source(viaContentDisposition);
+        QTest::newRow("Content-Disposition filename*") << Source(viaEncodedContentDisposition);
         QTest::newRow("add-link name field")
             << Source([](const QString &name) { return std::optional<QString>(name); });
     }
