@@ -394,9 +394,8 @@ public:
     void abandonBuild();
     /// Sleeps up to ms; false as soon as closing has begun.
     bool sleepUnlessClosing(int ms) override;
-    /// The monitoring loop's mark after each pass; batchSent when the pass
-    /// sent the window a batch, which may change what the selection offers.
-    void passDone(bool batchSent);
+    /// The monitoring loop's mark after each pass.
+    void passDone();
     /// The monitoring loop's passes so far.
     quint64 passes();
     /// Sleeps until the monitoring loop's next batch, at most ms, so that a
@@ -426,11 +425,12 @@ public:
     /// Whether any queue runs; a queue between items or waiting for its
     /// start time keeps the loop at its pace.
     bool anyQueueRunning();
-    /// The selection ticker's wait: until the next batch or selection change
-    /// while the window is shown; false once closing has begun.
-    bool sleepUntilSelectionMayChange();
-    /// Tells the selection ticker that the selection or the window's shown
-    /// state changed.
+    /// The selection ticker's wait: until the selection, a selected row or a
+    /// video finder part has changed since seen (which it updates) while the
+    /// window is shown; false once closing has begun.
+    bool sleepUntilSelectionMayChange(quint64 &seen);
+    /// Tells the selection ticker that the selection, a row it shows or the
+    /// window's shown state changed.
     void selectionMayChange();
     /// Sleeps up to ms or until woken with done() true; false as soon as
     /// closing has begun. done() runs under the sleepers' lock.
@@ -725,7 +725,8 @@ private:
     // Applying a batch.
     /// The row that shows gid, or -1.
     int tableRowOfGid(const QString &gid, bool &rowsScanned);
-    void updateTableRow(int row, const QVariantMap &record);
+    /// Sets the row's cells from the record; whether any text changed.
+    bool updateTableRow(int row, const QVariantMap &record);
     void updateVideoFinderPair(const QString &gid, const QString &status);
     void updateProgressWindow(const QVariantMap &record, bool videoFinderPart);
     void downloadEnded(const QVariantMap &record, bool videoFinderPart);
@@ -762,8 +763,7 @@ private:
     std::condition_variable m_closingWake;
     std::condition_variable m_passWake;
     quint64 m_passes = 0; ///< under m_closingMutex
-    std::condition_variable m_batchWake;
-    quint64 m_batches = 0; ///< under m_closingMutex
+    std::condition_variable m_selectionWake;
     // Under m_closingMutex as well.
     std::condition_variable m_monitorWake;
     bool m_monitorWoken = false;

@@ -69,7 +69,7 @@ void MainWindow::beginClosing() {
     { const std::lock_guard<std::mutex> locker(m_closingMutex); }
     m_closingWake.notify_all();
     m_passWake.notify_all();
-    m_batchWake.notify_all();
+    m_selectionWake.notify_all();
     m_monitorWake.notify_all();
     // Workers that wait in an event loop end it; those that run an outside
     // program end it.
@@ -88,16 +88,12 @@ bool MainWindow::sleepUnlessClosing(int ms) {
                                    [this] { return shutdown_notification.load() != 0; });
 }
 
-void MainWindow::passDone(bool batchSent) {
+void MainWindow::passDone() {
     {
         const std::lock_guard<std::mutex> locker(m_closingMutex);
         ++m_passes;
-        if (batchSent)
-            ++m_batches;
     }
     m_passWake.notify_all();
-    if (batchSent)
-        m_batchWake.notify_all();
 }
 
 quint64 MainWindow::passes() {
@@ -251,12 +247,11 @@ void CheckDownloadInfoThread::pass(bool &writeTrigger, int &writeCounter,
         }
     }
     // An empty batch after an empty one changes nothing the window shows:
-    // the window thread and the selection ticker sleep on.
-    const bool news = !(batch.isEmpty() && m_lastBatchEmpty);
-    m_lastBatchEmpty = batch.isEmpty();
-    if (news)
+    // the window thread sleeps on.
+    if (!(batch.isEmpty() && m_lastBatchEmpty))
         emit DOWNLOAD_INFO_SIGNAL(batch);
-    m_window->passDone(news);
+    m_lastBatchEmpty = batch.isEmpty();
+    m_window->passDone();
     m_idle = watched.isEmpty() && batch.isEmpty() && !m_window->anyQueueRunning();
 
     if (writeCounter == 4)
@@ -415,9 +410,11 @@ void ButtonPressedThread::run() {
 void CheckSelectedRowThread::run() {
     if (!m_window->waitForEngine(1000))
         return;
-    // In step with the monitoring loop, so the window thread wakes once for
-    // both; only a batch or the selection can change what the actions offer.
-    while (m_window->sleepUntilSelectionMayChange())
+    // Only the selection, or a batch changing a selected row or a video
+    // finder part (its strip), can change what the actions and strip offer.
+    // Changes made before it began (the window shown, a row selected) count.
+    quint64 seen = 0;
+    while (m_window->sleepUntilSelectionMayChange(seen))
         emit CHECKSELECTEDROWSIGNAL();
 }
 

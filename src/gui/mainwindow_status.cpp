@@ -163,6 +163,7 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
     QString tooltip = mainwindow_src_ui_tr::tr("Marrowvale Download Manager");
 
     bool rowsScanned = false;
+    bool selectedRowsChanged = false;
 
     for (const QVariantMap &record : list) {
         const QString gid = field(record, "gid");
@@ -193,14 +194,17 @@ void MainWindow::checkDownloadInfo(const QList<QVariantMap> &list) {
                     .arg(temp_download_folder));
         }
         const int row = tableRowOfGid(gid, rowsScanned);
-        if (row >= 0)
-            updateTableRow(row, record);
+        if (row >= 0 && updateTableRow(row, record) &&
+            (videoFinderPart || download_table->selectionModel()->isRowSelected(row, {})))
+            selectedRowsChanged = true;
         if (progress_window_list_dict.contains(gid))
             updateProgressWindow(record, videoFinderPart);
     }
     // The tray may pass each change on to the desktop; most batches change nothing.
     if (system_tray_icon->toolTip() != tooltip)
         system_tray_icon->setToolTip(tooltip);
+    if (selectedRowsChanged)
+        selectionMayChange();
 }
 
 int MainWindow::tableRowOfGid(const QString &gid, bool &rowsScanned) {
@@ -223,18 +227,23 @@ int MainWindow::tableRowOfGid(const QString &gid, bool &rowsScanned) {
     return m_rowOfGid.value(gid, -1);
 }
 
-void MainWindow::updateTableRow(int row, const QVariantMap &record) {
+bool MainWindow::updateTableRow(int row, const QVariantMap &record) {
+    bool changed = false;
     // A batch changes columns 0 to 8 only.
     for (int column = 0; column < 9; ++column) {
         const QString text = record.value(downloadColumns().at(column)).toString();
         if (text.isEmpty())
             continue;
         QTableWidgetItem *item = download_table->item(row, column);
-        if (!item)
+        if (!item) {
             download_table->setItem(row, column, new CenteredTableWidgetItem(text));
-        else if (item->text() != text)
+            changed = true;
+        } else if (item->text() != text) {
             item->setText(text);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 void MainWindow::updateVideoFinderPair(const QString &gid, const QString &status) {

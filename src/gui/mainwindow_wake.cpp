@@ -61,14 +61,12 @@ bool MainWindow::anyQueueRunning() {
     return false;
 }
 
-bool MainWindow::sleepUntilSelectionMayChange() {
+bool MainWindow::sleepUntilSelectionMayChange(quint64 &seen) {
     std::unique_lock<std::mutex> locker(m_closingMutex);
-    const quint64 batches = m_batches;
-    const quint64 changes = m_selectionChanges;
-    m_batchWake.wait(locker, [&] {
-        return shutdown_notification.load() != 0 ||
-               (m_windowShown && (m_batches != batches || m_selectionChanges != changes));
+    m_selectionWake.wait(locker, [&] {
+        return shutdown_notification.load() != 0 || (m_windowShown && m_selectionChanges != seen);
     });
+    seen = m_selectionChanges;
     return shutdown_notification.load() == 0;
 }
 
@@ -79,5 +77,5 @@ void MainWindow::selectionMayChange() {
         m_windowShown = shown;
         ++m_selectionChanges;
     }
-    m_batchWake.notify_all();
+    m_selectionWake.notify_all();
 }

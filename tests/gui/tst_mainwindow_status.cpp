@@ -10,6 +10,7 @@
 #include "useful_tools.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 using DbFixtures::gid;
@@ -207,6 +209,41 @@ private slots:
         m_window->checkDownloadInfo({batchRecord(gid(1), QStringLiteral("paused"))});
         QCOMPARE(table->item(row + 1, 1)->text(), QStringLiteral("paused"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("new"));
+    }
+
+    // The selection ticker wakes for a batch that changes the selected row
+    // (the actions follow its status), not for one that changes others only.
+    void theSelectionFollowsItsOwnRowOnly() {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(WindowFixture::engineAnswered(*m_window));
+        auto *ticker = m_window->findChild<CheckSelectedRowThread *>();
+        QVERIFY(ticker);
+        std::atomic_int ticks{0};
+        connect(
+            ticker, &CheckSelectedRowThread::CHECKSELECTEDROWSIGNAL, ticker, [&ticks] { ++ticks; },
+            Qt::DirectConnection);
+        QTableWidget *table = m_window->download_table;
+        int row = -1;
+        for (int n = 0; n < table->rowCount(); ++n) {
+            if (table->item(n, 8)->text() == gid(1))
+                row = n;
+        }
+        QVERIFY(row >= 0);
+        table->selectRow(row);
+        QTRY_VERIFY(ticks.load() > 0);
+        QTRY_VERIFY(m_window->resumeAction->isEnabled());
+        QTest::qWait(300);
+        const int before = ticks.load();
+
+        m_window->checkDownloadInfo({batchRecord(gid(2), QStringLiteral("downloading"))});
+        QTest::qWait(300);
+        QCOMPARE(ticks.load(), before);
+
+        m_window->checkDownloadInfo({batchRecord(gid(1), QStringLiteral("downloading"))});
+        QTRY_VERIFY(ticks.load() > before);
+        QTRY_VERIFY(m_window->pauseAction->isEnabled());
+        QVERIFY(!m_window->resumeAction->isEnabled());
     }
 
     // A download that ended is no longer watched; running ones still are.
