@@ -432,6 +432,9 @@ public:
     /// Tells the selection ticker that the selection, a row it shows or the
     /// window's shown state changed.
     void selectionMayChange();
+    /// A command disabled its action against a double press: the selection
+    /// check enables it again a moment later.
+    void recheckSelectionSoon();
     /// Sleeps up to ms or until woken with done() true; false as soon as
     /// closing has begun. done() runs under the sleepers' lock.
     bool sleepUntil(const std::function<bool()> &done, int ms);

@@ -284,8 +284,10 @@ void MainWindow::runOffWindowThread(QObject *context, const std::function<void()
 std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *queueText) {
     // The next selection check enables the action again, so a double press
     // runs the command once.
-    if (action)
+    if (action) {
         action->setEnabled(false);
+        recheckSelectionSoon();
+    }
     const std::optional<int> row = selectedRow();
     if (!row)
         return std::nullopt;
@@ -443,6 +445,7 @@ void MainWindow::stopAllDownloads() {
 
 void MainWindow::propertiesButtonPressed() {
     propertiesAction->setEnabled(false);
+    recheckSelectionSoon();
     const std::optional<int> row = selectedRow();
     if (!row)
         return;

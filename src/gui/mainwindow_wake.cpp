@@ -8,6 +8,8 @@
 #include "external_process.h"
 #include "queue.h"
 
+#include <QTimer>
+
 #include <chrono>
 
 void MainWindow::wakeMonitor() {
@@ -68,6 +70,12 @@ bool MainWindow::sleepUntilSelectionMayChange(quint64 &seen) {
     });
     seen = m_selectionChanges;
     return shutdown_notification.load() == 0;
+}
+
+void MainWindow::recheckSelectionSoon() {
+    // As late as the ticker's old pace: a second press in between finds the
+    // action still disabled.
+    QTimer::singleShot(200, this, &MainWindow::selectionMayChange);
 }
 
 void MainWindow::selectionMayChange() {
