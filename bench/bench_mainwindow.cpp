@@ -39,6 +39,7 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,21 +76,34 @@ double cpuPercentOver(int ms) {
     return 100.0 * (cpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
+// Voluntary context switches of one thread (its status file) so far.
+qint64 voluntarySwitchesOf(const QString &statusPath) {
+    QFile status(statusPath);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return 0;
+}
+
 // Voluntary context switches of all threads of a process so far: each is a
 // wake-up after a sleep or a wait.
 qint64 voluntarySwitches(qint64 pid) {
     qint64 total = 0;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(task + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-        }
-    }
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        total += voluntarySwitchesOf(tasks.filePath(task + QStringLiteral("/status")));
     return total;
+}
+
+// Nanoseconds one thread of this process has run so far (the scheduler's count).
+qint64 threadRunNs(qint64 tid) {
+    QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return 0;
+    return schedstat.readAll().split(' ').value(0).toLongLong();
 }
 
 // What the process costs while the window runs its event loop: its share of
@@ -113,19 +127,38 @@ Cost costOver(int ms, qint64 enginePid) {
     return cost;
 }
 
-// The least a waiting program costs: one bare thread that wakes once a second.
-Cost bareThreadFloor(int ms) {
+// The idle window's cost and, beside it in the same process over the same
+// time, the least a waiting program costs: one bare thread that wakes once a
+// second, counted by its own run time and switches. On a virtual machine a
+// wake-up costs more the more memory the process maps, so the bare thread
+// runs in the process it is compared with; the window's figures are the
+// process's without it.
+std::pair<Cost, Cost> idleBesideFloor(int ms, qint64 enginePid) {
     std::atomic_bool stop{false};
-    QThread *sleeper = QThread::create([&stop] {
+    std::atomic<qint64> tid{0};
+    QThread *sleeper = QThread::create([&stop, &tid] {
+        tid.store(static_cast<qint64>(gettid()));
         while (!stop.load())
             QThread::sleep(1);
     });
     sleeper->start();
-    const Cost cost = costOver(ms, 0);
+    while (tid.load() == 0)
+        QThread::msleep(1);
+    const QString status = QStringLiteral("/proc/self/task/%1/status").arg(tid.load());
+    const qint64 runBefore = threadRunNs(tid.load());
+    const qint64 switchesBefore = voluntarySwitchesOf(status);
+    Cost idle = costOver(ms, enginePid);
+    const double seconds = ms / 1000.0;
+    Cost floor;
+    floor.cpuPercent =
+        100.0 * static_cast<double>(threadRunNs(tid.load()) - runBefore) / 1e9 / seconds;
+    floor.wakeups = static_cast<double>(voluntarySwitchesOf(status) - switchesBefore) / seconds;
     stop.store(true);
     sleeper->wait();
     delete sleeper;
-    return cost;
+    idle.cpuPercent -= floor.cpuPercent;
+    idle.wakeups -= floor.wakeups;
+    return {idle, floor};
 }
 
 // The gids of the downloads that run during the CPU measure, stored after the others.
@@ -594,7 +627,6 @@ int main(int argc, char *argv[]) {
     const QVector<LookFigures> lookFigures = measureLooks();
     const double setupPeakMb = peakMb();
     const double floorPercent = cadenceFloorPercent(kCpuWindowMs);
-    const Cost floor = bareThreadFloor(kCpuWindowMs);
 
     // Baseline of the start: reading the stored downloads alone.
     QElapsedTimer timer;
@@ -664,7 +696,7 @@ int main(int argc, char *argv[]) {
     // CPU: the window idle after start (baseline), then with 50 downloads
     // running. The sorts woke the monitoring loop; it goes back to sleep first.
     cpuPercentOver(1000);
-    const Cost idle = costOver(kCpuWindowMs, ariaProcessId());
+    const auto [idle, floor] = idleBesideFloor(kCpuWindowMs, ariaProcessId());
     const double idlePercent = idle.cpuPercent;
     for (int n = 0; n < kActive; ++n)
         window.startDownloadLink(activeGid(n));
@@ -706,10 +738,11 @@ int main(int argc, char *argv[]) {
                 activePercent, activePercent / idlePercent);
     std::printf("wake-ups per second over %d s (voluntary context switches of all threads)\n",
                 kCpuWindowMs / 1000);
-    std::printf("  one bare thread, once a second: %8.2f /s, %.2f %% CPU (baseline)\n",
+    std::printf("  one bare thread, once a second, beside the idle window: %.2f /s, %.3f %% CPU "
+                "(baseline)\n",
                 floor.wakeups, floor.cpuPercent);
-    std::printf("  no download running, ours:      %8.2f /s (target <= 2), %.2f %% CPU "
-                "(target <= 1.5 x baseline; ratio %.1f)\n",
+    std::printf("  no download running, ours:      %8.2f /s (target <= 2), %.3f %% CPU "
+                "(target <= 1.5 x baseline; ratio %.2f)\n",
                 idle.wakeups, idle.cpuPercent, idle.cpuPercent / floor.cpuPercent);
     std::printf("  no download running, engine:    %8.2f /s\n", idle.engineWakeups);
     std::printf("  %d downloads running, ours:     %8.2f /s\n", running, active.wakeups);
