@@ -255,9 +255,9 @@ ProcessEndWatch::ProcessEndWatch(qint64 pid, QObject *parent)
         return;
     }
     m_valid = true;
-    auto *notifier = new QSocketNotifier(m_handle, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
-        notifier->setEnabled(false);
+    m_notifier = std::make_unique<QSocketNotifier>(m_handle, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
+        m_notifier->setEnabled(false);
         emit ended();
     });
 #else
@@ -267,8 +267,8 @@ ProcessEndWatch::ProcessEndWatch(qint64 pid, QObject *parent)
 
 ProcessEndWatch::~ProcessEndWatch() {
 #ifndef Q_OS_WIN
-    // The notifier, a child, is gone before the descriptor closes.
-    qDeleteAll(findChildren<QSocketNotifier *>());
+    // The notifier is gone before the descriptor closes.
+    m_notifier.reset();
     if (m_handle >= 0)
         ::close(m_handle);
 #endif

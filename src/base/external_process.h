@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QProcess;
+class QSocketNotifier;
 
 /// The one door to outside programs: a program and its argument list, never a
 /// command interpreter, and no console window on Windows.
@@ -71,4 +73,5 @@ signals:
 private:
     int m_handle = -1;
     bool m_valid = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sleeping while nothing downloads: the monitoring loop waits to be woken by
-// our own code instead of asking the engine five times a second, and the
-// selection ticker follows the batches and the selection of a shown window.
+// our own code or by the engine's end instead of asking the engine five times
+// a second, and the selection ticker follows the selection of a shown window
+// and the batches that change what it shows.
 #include "mainwindow.h"
 
 #include "download.h"
