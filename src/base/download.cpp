@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -805,12 +806,22 @@ std::optional<std::pair<QStringList, QList<QVariantMap>>> statusList(const QStri
     const XmlRpc::Reply reply = aria2Call(method, params);
     if (!reply.ok || reply.value.type() != QVariant::List)
         return std::nullopt;
+    // Downloads that wait in the engine give the same answer pass after pass,
+    // and the client then hands back the list it decoded before (compared by
+    // its shared data at once): its records are converted only once.
+    thread_local QHash<QString, std::pair<QVariantList, std::pair<QStringList, QList<QVariantMap>>>>
+        lastAnswers;
+    const QVariantList items = reply.value.toList();
+    auto &last = lastAnswers[method];
+    if (last.first == items)
+        return last.second;
     std::pair<QStringList, QList<QVariantMap>> result;
-    for (const QVariant &item : reply.value.toList()) {
+    for (const QVariant &item : items) {
         const QVariantMap record = convertDownloadInformation(item.toMap());
         result.first << text(record, QStringLiteral("gid"));
         result.second << record;
     }
+    last = {items, result};
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QThreadStorage>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -48,9 +49,13 @@ XmlRpc::Reply decodeRemembered(const QByteArray &body) {
     constexpr int kRemembered = 4;
     constexpr int kLargestRemembered = 1024 * 1024;
     std::deque<DecodedAnswer> &recent = thisThread().recent;
-    for (const DecodedAnswer &answer : recent) {
-        if (answer.body == body)
-            return answer.reply;
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+        if (it->body != body)
+            continue;
+        // The answer that repeats stays while the changing ones come and go.
+        if (it != recent.begin())
+            std::rotate(recent.begin(), it, std::next(it));
+        return recent.front().reply;
     }
     const XmlRpc::Reply reply = XmlRpc::decodeResponse(body);
     if (body.size() <= kLargestRemembered) {
