@@ -19,7 +19,6 @@ const QString kSingleDownloads = QStringLiteral("Single Downloads");
 
 // Items of an old record, by position, and the download keys they fill.
 constexpr int kItemCount = 13;
-constexpr int kGidItem = 8;
 constexpr int kOptionsItem = 9;
 const char *const kItemKeys[kItemCount] = {
     "file_name", "status",      "size",           "downloaded_size",

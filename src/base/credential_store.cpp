@@ -133,7 +133,7 @@ public:
         QMetaObject::invokeMethod(&m_context, std::move(work), Qt::QueuedConnection);
     }
 
-    JobOutcome run(const std::function<QKeychain::Job *()> &makeJob) {
+    JobOutcome runJob(const std::function<QKeychain::Job *()> &makeJob) {
         struct Shared {
             QSemaphore done;
             JobOutcome outcome;
@@ -173,7 +173,7 @@ public:
 
     void write(const QString &account, const QString &password) {
         if (ready()) {
-            const JobOutcome outcome = m_thread.run([account, password] {
+            const JobOutcome outcome = m_thread.runJob([account, password] {
                 auto *job = new QKeychain::WritePasswordJob(CredentialStore::serviceName());
                 job->setKey(account);
                 job->setTextData(password);
@@ -188,7 +188,7 @@ public:
 
     std::optional<QString> read(const QString &account) {
         if (ready()) {
-            const JobOutcome outcome = m_thread.run([account] {
+            const JobOutcome outcome = m_thread.runJob([account] {
                 auto *job = new QKeychain::ReadPasswordJob(CredentialStore::serviceName());
                 job->setKey(account);
                 return job;
@@ -211,7 +211,7 @@ public:
         }
         if (!ready())
             return;
-        const JobOutcome outcome = m_thread.run([account] {
+        const JobOutcome outcome = m_thread.runJob([account] {
             auto *job = new QKeychain::DeletePasswordJob(CredentialStore::serviceName());
             job->setKey(account);
             return job;
