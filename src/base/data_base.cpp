@@ -82,6 +82,9 @@ const QStringList kVideoFinderColumns = {
     QStringLiteral("muxing_status"),   QStringLiteral("checking"),
     QStringLiteral("download_path")};
 
+const QStringList kValidatorColumns = {QStringLiteral("gid"), QStringLiteral("etag"),
+                                       QStringLiteral("last_modified")};
+
 const QStringList kPluginColumns = {QStringLiteral("link"),         QStringLiteral("referer"),
                                     QStringLiteral("load_cookies"), QStringLiteral("user_agent"),
                                     QStringLiteral("header"),       QStringLiteral("out")};
@@ -512,6 +515,11 @@ DbResult MarrowvaleDB::createTables() {
             "audio_completed TEXT, muxing_status TEXT, checking TEXT, download_path TEXT, "
             "FOREIGN KEY(video_gid) REFERENCES download_db_table(gid) ON DELETE CASCADE, "
             "FOREIGN KEY(audio_gid) REFERENCES download_db_table(gid) ON DELETE CASCADE)"));
+        // A download's row takes its validator with it wherever it is deleted.
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS validator_db_table("
+                                  "gid TEXT PRIMARY KEY, etag TEXT, last_modified TEXT, "
+                                  "FOREIGN KEY(gid) REFERENCES download_db_table(gid) "
+                                  "ON UPDATE CASCADE ON DELETE CASCADE)"));
         // Cascading deletes and the per-gid searches look rows up by these.
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS download_category_index "
                                   "ON download_db_table(category)"));
@@ -623,6 +631,28 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInDownloadTable(const QString &gi
                 return std::nullopt;
             return recordOf(kDownloadColumns, rows.first());
         });
+}
+
+std::optional<DbRecord> MarrowvaleDB::searchGidInValidatorTable(const QString &gid) {
+    return read<std::optional<DbRecord>>(
+        "searchGidInValidatorTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
+            const QList<Row> rows =
+                db.query(selectSql(kValidatorColumns, QStringLiteral("validator_db_table"),
+                                   QStringLiteral("WHERE gid = ?")),
+                         {gid});
+            if (rows.isEmpty())
+                return std::nullopt;
+            return recordOf(kValidatorColumns, rows.first());
+        });
+}
+
+DbResult MarrowvaleDB::replaceInValidatorTable(const DbRecord &validator) {
+    return write("replaceInValidatorTable", [&validator](SqliteConnection &db) {
+        db.execute(insertSql(QStringLiteral("validator_db_table"), kValidatorColumns) +
+                       QStringLiteral(" ON CONFLICT(gid) DO UPDATE SET etag = excluded.etag, "
+                                      "last_modified = excluded.last_modified"),
+                   valuesOf(validator, kValidatorColumns));
+    });
 }
 
 DbRecordList MarrowvaleDB::returnItemsInDownloadTable(const QString &category) {
