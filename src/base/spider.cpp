@@ -52,6 +52,10 @@ bool sameOrigin(const QUrl &a, const QUrl &b) {
     return a.scheme() == b.scheme() && a.host() == b.host() && portOf(a) == portOf(b);
 }
 
+QByteArray basicCredentials(const QString &user, const QString &password) {
+    return "Basic " + QString(user + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
 QNetworkRequest headerRequest(const QVariantMap &record, const QUrl &url, bool serverCredentials) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -77,21 +81,19 @@ QNetworkRequest headerRequest(const QVariantMap &record, const QUrl &url, bool s
         request.setHeader(QNetworkRequest::UserAgentHeader, agent);
     const QString user = value(record, QStringLiteral("download_user"));
     if (serverCredentials && !user.isEmpty())
-        request.setRawHeader("Authorization",
-                             "Basic " + QString(user + QLatin1Char(':') +
-                                                value(record, QStringLiteral("download_passwd")))
-                                            .toUtf8()
-                                            .toBase64());
+        request.setRawHeader(
+            "Authorization",
+            basicCredentials(user, value(record, QStringLiteral("download_passwd"))));
     return request;
 }
 
-void setProxy(QNetworkAccessManager &manager, const QVariantMap &record, const QUrl &url,
+void setProxy(QNetworkAccessManager &manager, QNetworkRequest &request, const QVariantMap &record,
               HeadAccess access) {
     if (access == HeadAccess::Anonymous)
         return;
     const QString ip = value(record, QStringLiteral("ip"));
-    const bool proxied = access == HeadAccess::AsEngine || url.scheme() == QLatin1String("http");
-    if (ip.isEmpty() || !proxied) {
+    const bool http = request.url().scheme() == QLatin1String("http");
+    if (ip.isEmpty() || !(http || access == HeadAccess::AsEngine)) {
         manager.setProxy(QNetworkProxy::NoProxy);
         return;
     }
@@ -99,8 +101,13 @@ void setProxy(QNetworkAccessManager &manager, const QVariantMap &record, const Q
                         static_cast<quint16>(value(record, QStringLiteral("port")).toUInt()));
     const QString user = value(record, QStringLiteral("proxy_user"));
     if (!user.isEmpty()) {
+        const QString password = value(record, QStringLiteral("proxy_passwd"));
         proxy.setUser(user);
-        proxy.setPassword(value(record, QStringLiteral("proxy_passwd")));
+        proxy.setPassword(password);
+        // Given at once, as the engine gives them; Qt would wait for a
+        // challenge. Inside an https tunnel the header would reach the server.
+        if (http)
+            request.setRawHeader("Proxy-Authorization", basicCredentials(user, password));
     }
     manager.setProxy(proxy);
 }
@@ -213,12 +220,11 @@ HeadAnswer headRequest(const QVariantMap &record, HeadAccess access, bool follow
     QNetworkAccessManager manager;
     QUrl url = origin;
     for (int hop = 0; webAddress(url); ++hop) {
-        setProxy(manager, record, url, access);
         // The server's credentials go only where the link points.
-        const HeadAnswer answer = askOnce(
-            manager,
-            headerRequest(record, url, access != HeadAccess::Anonymous && sameOrigin(url, origin)),
-            deadline);
+        QNetworkRequest request =
+            headerRequest(record, url, access != HeadAccess::Anonymous && sameOrigin(url, origin));
+        setProxy(manager, request, record, access);
+        const HeadAnswer answer = askOnce(manager, request, deadline);
         if (!followRedirects || !isRedirect(answer.status))
             return answer;
         const QUrl next = url.resolved(QUrl(QString::fromUtf8(answer.headers.value("location"))));

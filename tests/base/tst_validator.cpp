@@ -187,6 +187,8 @@ private slots:
         DbRecord record = addLink(QStringLiteral("/locked.bin"),
                                   {{QStringLiteral("ip"), QStringLiteral("127.0.0.1")},
                                    {QStringLiteral("port"), QString::number(m_server.port())},
+                                   {QStringLiteral("proxy_user"), QStringLiteral("pu")},
+                                   {QStringLiteral("proxy_passwd"), QStringLiteral("pp")},
                                    {QStringLiteral("download_user"), QStringLiteral("du")},
                                    {QStringLiteral("download_passwd"), QStringLiteral("dp")}});
         record.insert(QStringLiteral("link"),
@@ -197,6 +199,9 @@ private slots:
         const RecordedRequest request = m_server.requests().last();
         QVERIFY(request.viaProxy);
         QCOMPARE(request.method, QByteArray("HEAD"));
+        // The proxy gets its credentials at once, as the engine gives them.
+        QCOMPARE(request.headers.value("proxy-authorization"),
+                 QByteArray("Basic " + QByteArray("pu:pp").toBase64()));
     }
 };
 
