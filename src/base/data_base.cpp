@@ -137,6 +137,16 @@ DbRecord recordOf(const QStringList &columns, const Row &row) {
     return record;
 }
 
+// The row of a table keyed by gid, or no value.
+std::optional<DbRecord> firstRecord(SqliteConnection &db, const QStringList &columns,
+                                    const QString &table, const QString &gid) {
+    const QList<Row> rows =
+        db.query(selectSql(columns, table, QStringLiteral("WHERE gid = ?")), {gid});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return recordOf(columns, rows.first());
+}
+
 DbRecordList recordsOf(const QStringList &columns, const QList<Row> &rows) {
     DbRecordList records;
     records.reserve(rows.size());
@@ -621,29 +631,15 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInVideoFinderTable(const QString 
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInDownloadTable(const QString &gid) {
-    return read<std::optional<DbRecord>>(
-        "searchGidInDownloadTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
-            const QList<Row> rows =
-                db.query(selectSql(kDownloadColumns, QStringLiteral("download_db_table"),
-                                   QStringLiteral("WHERE gid = ?")),
-                         {gid});
-            if (rows.isEmpty())
-                return std::nullopt;
-            return recordOf(kDownloadColumns, rows.first());
-        });
+    return read<std::optional<DbRecord>>("searchGidInDownloadTable", [&gid](SqliteConnection &db) {
+        return firstRecord(db, kDownloadColumns, QStringLiteral("download_db_table"), gid);
+    });
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInValidatorTable(const QString &gid) {
-    return read<std::optional<DbRecord>>(
-        "searchGidInValidatorTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
-            const QList<Row> rows =
-                db.query(selectSql(kValidatorColumns, QStringLiteral("validator_db_table"),
-                                   QStringLiteral("WHERE gid = ?")),
-                         {gid});
-            if (rows.isEmpty())
-                return std::nullopt;
-            return recordOf(kValidatorColumns, rows.first());
-        });
+    return read<std::optional<DbRecord>>("searchGidInValidatorTable", [&gid](SqliteConnection &db) {
+        return firstRecord(db, kValidatorColumns, QStringLiteral("validator_db_table"), gid);
+    });
 }
 
 DbResult MarrowvaleDB::replaceInValidatorTable(const DbRecord &validator) {
