@@ -170,16 +170,14 @@ private slots:
     // and go nowhere but to web addresses, a bounded number of times.
     void followsRedirectsSafely() {
         HttpTestServer other;
-        HttpResource locked;
-        locked.size = 10;
-        locked.etag = "\"home\"";
-        locked.basicAuthUser = "du";
-        locked.basicAuthPassword = "dp";
-        m_server.setResource("/r/locked", locked);
-        HttpResource open;
-        open.size = 10;
-        open.etag = "\"away\"";
-        other.setResource("/r/open", open);
+        const auto file = [](const QByteArray &etag) {
+            HttpResource resource;
+            resource.size = 10;
+            resource.etag = etag;
+            return resource;
+        };
+        m_server.setResource("/r/locked", file("\"home\""));
+        other.setResource("/r/open", file("\"away\""));
         const auto redirect = [this](const QByteArray &path, const QString &to) {
             HttpResource moved;
             moved.redirectTo = to.toUtf8();
@@ -196,9 +194,12 @@ private slots:
                 HeadAccess::AsEngine, true, 10000);
         };
 
+        m_server.clearRequests();
         HeadAnswer answer = ask(QStringLiteral("/r/home"));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.headers.value("etag"), QByteArray("\"home\""));
+        QCOMPARE(m_server.requests().last().headers.value("authorization"),
+                 QByteArray("Basic " + QByteArray("du:dp").toBase64()));
         answer = ask(QStringLiteral("/r/away"));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.headers.value("etag"), QByteArray("\"away\""));

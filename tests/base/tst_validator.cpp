@@ -177,12 +177,10 @@ private slots:
     // The engine goes through the record's proxy with its credentials, and
     // so does the question.
     void asksThroughTheProxyWithCredentials() {
-        HttpResource locked;
-        locked.size = 100;
-        locked.etag = "\"locked\"";
-        locked.basicAuthUser = "du";
-        locked.basicAuthPassword = "dp";
-        m_server.setResource("/locked.bin", locked);
+        HttpResource file;
+        file.size = 100;
+        file.etag = "\"locked\"";
+        m_server.setResource("/locked.bin", file);
         m_server.clearRequests();
         DbRecord record = addLink(QStringLiteral("/locked.bin"),
                                   {{QStringLiteral("ip"), QStringLiteral("127.0.0.1")},
@@ -199,6 +197,8 @@ private slots:
         const RecordedRequest request = m_server.requests().last();
         QVERIFY(request.viaProxy);
         QCOMPARE(request.method, QByteArray("HEAD"));
+        QCOMPARE(request.headers.value("authorization"),
+                 QByteArray("Basic " + QByteArray("du:dp").toBase64()));
         // The proxy gets its credentials at once, as the engine gives them.
         QCOMPARE(request.headers.value("proxy-authorization"),
                  QByteArray("Basic " + QByteArray("pu:pp").toBase64()));
