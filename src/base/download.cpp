@@ -782,6 +782,11 @@ void downloadAria(const QString &gid, DownloadHost *host) {
     aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
     // Asked before the lock: a slow server must not hold a folder change.
     const std::optional<ServerValidator> served = askServerValidator(*addLink);
+    // Closing may have begun meanwhile; it hands nothing over.
+    if (!host->sleepUnlessClosing(0)) {
+        sendToLog(QStringLiteral("Download Canceled"));
+        return;
+    }
     XmlRpc::Reply reply;
     {
         QReadLocker handingOver(&handOverLock());
