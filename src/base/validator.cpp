@@ -10,6 +10,14 @@
 
 namespace {
 
+// Longer is no validator but a server's mischief, kept out of the database.
+constexpr int kMaxValidatorBytes = 1024;
+
+QString validatorHeader(const HeadAnswer &answer, const QByteArray &name) {
+    const QByteArray value = answer.headers.value(name).trimmed();
+    return value.size() > kMaxValidatorBytes ? QString() : QString::fromLatin1(value);
+}
+
 // A weak and a strong tag of the same value name the same file: servers
 // weaken their tags when they compress, and the engine asks for no
 // compression.
@@ -46,9 +54,8 @@ std::optional<ServerValidator> askServerValidator(const QVariantMap &addLink) {
     const HeadAnswer answer = headRequest(addLink, HeadAccess::AsEngine, true, kValidatorTimeoutMs);
     if (answer.status < 200 || answer.status >= 300)
         return std::nullopt;
-    const ServerValidator validator{
-        QString::fromLatin1(answer.headers.value("etag").trimmed()),
-        QString::fromLatin1(answer.headers.value("last-modified").trimmed())};
+    const ServerValidator validator{validatorHeader(answer, "etag"),
+                                    validatorHeader(answer, "last-modified")};
     if (validator.etag.isEmpty() && validator.lastModified.isEmpty())
         return std::nullopt;
     return validator;

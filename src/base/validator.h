@@ -26,7 +26,7 @@ constexpr int kValidatorTimeoutMs = 5000;
 /// way the engine goes (the record's proxy, cookies, referrer, user agent
 /// and server credentials; redirects followed). No value for a link that is
 /// not http or https, and when the server answers nothing usable (no
-/// answer, an error status, neither ETag nor Last-Modified).
+/// answer, an error status, neither ETag nor Last-Modified of at most 1 KiB).
 std::optional<ServerValidator> askServerValidator(const QVariantMap &addLink);
 
 /// Whether the two name different files: ETags present in both differ

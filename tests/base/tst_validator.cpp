@@ -129,6 +129,10 @@ private slots:
                              << validatorRow("\"a\"", {});
         QTest::newRow("no validator sent") << QByteArray("\"a\"") << QByteArray() << file << both
                                            << false << validatorRow("\"a\"", {});
+        HttpResource huge = file;
+        huge.etag = '"' + QByteArray(5000, 'x') + '"';
+        QTest::newRow("an ETag too long to be one") << QByteArray("\"a\"") << QByteArray() << huge
+                                                    << both << false << validatorRow("\"a\"", {});
         QTest::newRow("no stored validator")
             << QByteArray() << QByteArray() << b << both << false << validatorRow("\"b\"", {});
         QTest::newRow("fresh start stores the server's")
