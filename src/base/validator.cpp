@@ -10,6 +10,9 @@
 
 namespace {
 
+// A silent server must not delay a download long.
+constexpr int kValidatorTimeoutMs = 5000;
+
 // Longer is no validator but a server's mischief, kept out of the database.
 constexpr int kMaxValidatorBytes = 1024;
 
@@ -27,6 +30,12 @@ QString opaqueTag(const QString &etag) {
 
 bool bothAndDiffer(const QString &a, const QString &b) {
     return !a.isEmpty() && !b.isEmpty() && a != b;
+}
+
+bool validatorsDiffer(const ServerValidator &stored, const ServerValidator &now) {
+    if (!stored.etag.isEmpty() && !now.etag.isEmpty())
+        return opaqueTag(stored.etag) != opaqueTag(now.etag);
+    return bothAndDiffer(stored.lastModified, now.lastModified);
 }
 
 QVariant textOrNone(const QString &text) {
@@ -59,12 +68,6 @@ std::optional<ServerValidator> askServerValidator(const QVariantMap &addLink) {
     if (validator.etag.isEmpty() && validator.lastModified.isEmpty())
         return std::nullopt;
     return validator;
-}
-
-bool validatorsDiffer(const ServerValidator &stored, const ServerValidator &now) {
-    if (!stored.etag.isEmpty() && !now.etag.isEmpty())
-        return opaqueTag(stored.etag) != opaqueTag(now.etag);
-    return bothAndDiffer(stored.lastModified, now.lastModified);
 }
 
 bool checkPartialPart(const QString &gid, const std::optional<ServerValidator> &served,

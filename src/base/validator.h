@@ -19,26 +19,22 @@ struct ServerValidator {
     QString lastModified;
 };
 
-/// A bound for the question: a silent server must not delay a download long.
-constexpr int kValidatorTimeoutMs = 5000;
-
 /// The validator of the add-link record's link now: one HEAD request the
 /// way the engine goes (the record's proxy, cookies, referrer, user agent
-/// and server credentials; redirects followed). No value for a link that is
-/// not http or https, and when the server answers nothing usable (no
-/// answer, an error status, neither ETag nor Last-Modified of at most 1 KiB).
+/// and server credentials; redirects followed; 5 s at most). No value for
+/// a link that is not http or https, and when the server answers nothing
+/// usable (no answer, an error status, neither ETag nor Last-Modified of
+/// at most 1 KiB).
 std::optional<ServerValidator> askServerValidator(const QVariantMap &addLink);
-
-/// Whether the two name different files: ETags present in both differ
-/// (weakly compared), else Last-Modified present in both differ.
-bool validatorsDiffer(const ServerValidator &stored, const ServerValidator &now);
 
 /// Before gid is handed to the engine, with partialPath its partial file
 /// in the temporary folder (empty when its name is unknown) and served the
 /// server's validator now. No partial file: served is stored. A partial
-/// file whose stored validator differs from served is removed with its
-/// control file, so the engine starts from byte 0, and served is stored;
-/// without a stored one, served is stored and the part kept. Nothing
-/// served: nothing changes. Answers whether the partial part was removed.
+/// file whose stored validator differs from served (ETags present in both
+/// differ, weakly compared, else Last-Modified present in both differ) is
+/// removed with its control file, so the engine starts from byte 0, and
+/// served is stored; without a stored one, served is stored and the part
+/// kept. Nothing served: nothing changes. Answers whether the partial part
+/// was removed.
 bool checkPartialPart(const QString &gid, const std::optional<ServerValidator> &served,
                       const QString &partialPath, MarrowvaleDB &db);
