@@ -19,11 +19,11 @@
 namespace {
 
 // A silent server must not hold a worker forever.
-constexpr int kInspectionTimeoutMs = 30000;
+constexpr int kSpiderTimeoutMs = 30000;
 // A redirect loop ends here.
 constexpr int kMaxRedirects = 20;
 
-struct Inspection {
+struct NameAndSize {
     std::optional<QString> name;
     std::optional<QString> size;
 };
@@ -136,9 +136,9 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-Inspection inspect(const QVariantMap &record, HeadAccess access) {
-    Inspection result;
-    const HeadAnswer answer = headRequest(record, access, false, kInspectionTimeoutMs);
+NameAndSize askNameAndSize(const QVariantMap &record, HeadAccess access) {
+    NameAndSize result;
+    const HeadAnswer answer = headRequest(record, access, false, kSpiderTimeoutMs);
     // A refused or failed request, or a redirect (not followed), counts as an
     // answer without headers: its length is not the file's.
     if (answer.status < 200 || answer.status >= 300)
@@ -253,7 +253,7 @@ std::optional<QString> nameFromContentDisposition(const QString &header) {
 }
 
 std::pair<QString, std::optional<QString>> spider(const QVariantMap &addLinkRecord) {
-    const Inspection found = inspect(addLinkRecord, HeadAccess::Inspection);
+    const NameAndSize found = askNameAndSize(addLinkRecord, HeadAccess::HttpProxyOnly);
     QString name = found.name.value_or(QString());
     if (name.isEmpty())
         name = lastLinkPiece(value(addLinkRecord, QStringLiteral("link")));
@@ -264,12 +264,12 @@ std::pair<QString, std::optional<QString>> spider(const QVariantMap &addLinkReco
 }
 
 QString queueSpider(const QVariantMap &addLinkRecord) {
-    const Inspection found = inspect(addLinkRecord, HeadAccess::Anonymous);
+    const NameAndSize found = askNameAndSize(addLinkRecord, HeadAccess::Anonymous);
     return found.name.value_or(lastLinkPiece(value(addLinkRecord, QStringLiteral("link"))));
 }
 
 std::pair<std::optional<QString>, std::optional<QString>>
 addLinkSpider(const QVariantMap &addLinkRecord) {
-    const Inspection found = inspect(addLinkRecord, HeadAccess::Anonymous);
+    const NameAndSize found = askNameAndSize(addLinkRecord, HeadAccess::Anonymous);
     return {found.name, found.size};
 }

@@ -15,9 +15,9 @@
 
 /// Whose way to the server a HEAD request takes.
 enum class HeadAccess {
-    Anonymous,  ///< neither proxy nor server credentials (the dialogs' inspection)
-    Inspection, ///< the record's proxy for http links only, its server credentials
-    AsEngine,   ///< the record's proxy for http and https, its server credentials
+    Anonymous,     ///< neither proxy nor server credentials (the dialogs' name queries)
+    HttpProxyOnly, ///< the record's proxy for http links only, its server credentials (spider)
+    AsEngine,      ///< the record's proxy for http and https, its server credentials
 };
 
 /// A server's answer to a HEAD request; status 0 when none came.

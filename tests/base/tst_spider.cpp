@@ -208,9 +208,9 @@ private slots:
         m_server.clearRequests();
         QCOMPARE(ask(QStringLiteral("/r/loop")).status, 0);
         QCOMPARE(m_server.requests().size(), 21);
-        // The inspection reports a redirect as it is.
+        // Without following, a redirect is answered as it is.
         QCOMPARE(
-            headRequest(record(QStringLiteral("/r/home")), HeadAccess::Inspection, false, 10000)
+            headRequest(record(QStringLiteral("/r/home")), HeadAccess::HttpProxyOnly, false, 10000)
                 .status,
             302);
     }
