@@ -82,6 +82,9 @@ const QStringList kVideoFinderColumns = {
     QStringLiteral("muxing_status"),   QStringLiteral("checking"),
     QStringLiteral("download_path")};
 
+const QStringList kValidatorColumns = {QStringLiteral("gid"), QStringLiteral("etag"),
+                                       QStringLiteral("last_modified")};
+
 const QStringList kPluginColumns = {QStringLiteral("link"),         QStringLiteral("referer"),
                                     QStringLiteral("load_cookies"), QStringLiteral("user_agent"),
                                     QStringLiteral("header"),       QStringLiteral("out")};
@@ -132,6 +135,16 @@ DbRecord recordOf(const QStringList &columns, const Row &row) {
     for (int i = 0; i < columns.size(); ++i)
         record.insert(columns.at(i), row.value(i));
     return record;
+}
+
+// The row of a table keyed by gid, or no value.
+std::optional<DbRecord> firstRecord(SqliteConnection &db, const QStringList &columns,
+                                    const QString &table, const QString &gid) {
+    const QList<Row> rows =
+        db.query(selectSql(columns, table, QStringLiteral("WHERE gid = ?")), {gid});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return recordOf(columns, rows.first());
 }
 
 DbRecordList recordsOf(const QStringList &columns, const QList<Row> &rows) {
@@ -512,6 +525,11 @@ DbResult MarrowvaleDB::createTables() {
             "audio_completed TEXT, muxing_status TEXT, checking TEXT, download_path TEXT, "
             "FOREIGN KEY(video_gid) REFERENCES download_db_table(gid) ON DELETE CASCADE, "
             "FOREIGN KEY(audio_gid) REFERENCES download_db_table(gid) ON DELETE CASCADE)"));
+        // A download's row takes its validator with it wherever it is deleted.
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS validator_db_table("
+                                  "gid TEXT PRIMARY KEY, etag TEXT, last_modified TEXT, "
+                                  "FOREIGN KEY(gid) REFERENCES download_db_table(gid) "
+                                  "ON UPDATE CASCADE ON DELETE CASCADE)"));
         // Cascading deletes and the per-gid searches look rows up by these.
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS download_category_index "
                                   "ON download_db_table(category)"));
@@ -613,16 +631,24 @@ std::optional<DbRecord> MarrowvaleDB::searchGidInVideoFinderTable(const QString 
 }
 
 std::optional<DbRecord> MarrowvaleDB::searchGidInDownloadTable(const QString &gid) {
-    return read<std::optional<DbRecord>>(
-        "searchGidInDownloadTable", [&gid](SqliteConnection &db) -> std::optional<DbRecord> {
-            const QList<Row> rows =
-                db.query(selectSql(kDownloadColumns, QStringLiteral("download_db_table"),
-                                   QStringLiteral("WHERE gid = ?")),
-                         {gid});
-            if (rows.isEmpty())
-                return std::nullopt;
-            return recordOf(kDownloadColumns, rows.first());
-        });
+    return read<std::optional<DbRecord>>("searchGidInDownloadTable", [&gid](SqliteConnection &db) {
+        return firstRecord(db, kDownloadColumns, QStringLiteral("download_db_table"), gid);
+    });
+}
+
+std::optional<DbRecord> MarrowvaleDB::searchGidInValidatorTable(const QString &gid) {
+    return read<std::optional<DbRecord>>("searchGidInValidatorTable", [&gid](SqliteConnection &db) {
+        return firstRecord(db, kValidatorColumns, QStringLiteral("validator_db_table"), gid);
+    });
+}
+
+DbResult MarrowvaleDB::replaceInValidatorTable(const DbRecord &validator) {
+    return write("replaceInValidatorTable", [&validator](SqliteConnection &db) {
+        db.execute(insertSql(QStringLiteral("validator_db_table"), kValidatorColumns) +
+                       QStringLiteral(" ON CONFLICT(gid) DO UPDATE SET etag = excluded.etag, "
+                                      "last_modified = excluded.last_modified"),
+                   valuesOf(validator, kValidatorColumns));
+    });
 }
 
 DbRecordList MarrowvaleDB::returnItemsInDownloadTable(const QString &category) {

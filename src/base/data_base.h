@@ -139,6 +139,14 @@ public:
     /// The nineteen add-link keys with the passwords filled in, or no value.
     std::optional<DbRecord> searchGidInAddLinkTable(const QString &gid);
 
+    /// What the server said of the file a download's partial part belongs
+    /// to: `gid`, `etag` and `last_modified` as sent, or no value. A row
+    /// goes with its download.
+    std::optional<DbRecord> searchGidInValidatorTable(const QString &gid);
+    /// Stores the whole record in place of the gid's row; fails (constraint)
+    /// when the download is not stored.
+    DbResult replaceInValidatorTable(const DbRecord &validator);
+
     /// Partial updates: keys that are missing or have no value keep the
     /// stored value.
     DbResult updateDownloadTable(const DbRecordList &downloads);

@@ -8,6 +8,7 @@
 #include "oscommands.h"
 #include "settings.h"
 #include "useful_tools.h"
+#include "validator.h"
 #include "xmlrpc_client.h"
 
 #include <QCoreApplication>
@@ -383,12 +384,9 @@ void completeDownload(const QString &gid, const QVariantMap &status, const QStri
 // hash length, piece length, total and uploaded length, bitfield length).
 constexpr qint64 kControlHeadBytes = 34;
 
-// A full disk leaves an empty control file, which makes the engine abort
-// the download at every resume. What the partial file holds is then
-// unknown (preallocated zeros, or pieces out of order), and aria2 would
-// take it as done up to its length without the control file: both go, and
-// the download starts again from its beginning.
-void dropUnreadableProgress(const QString &gid, const QVariantMap &addLink, DownloadHost *host) {
+// Where the engine keeps the download's partial file; empty while its name
+// is unknown.
+QString partialFilePath(const QString &gid, const QVariantMap &addLink, DownloadHost *host) {
     QString name =
         safeOutName(text(addLink, QStringLiteral("out")), osAndDesktopEnvironment().first);
     if (name.isEmpty()) {
@@ -398,11 +396,18 @@ void dropUnreadableProgress(const QString &gid, const QVariantMap &addLink, Down
     }
     if (name.isEmpty() || name == QLatin1String("***") || name == QLatin1String(".") ||
         name == QLatin1String(".."))
-        return;
-    const QDir temp(Settings::text(QStringLiteral("download_path_temp")));
-    const QString partial = temp.filePath(name);
+        return QString();
+    return QDir(Settings::text(QStringLiteral("download_path_temp"))).filePath(name);
+}
+
+// A full disk leaves an empty control file, which makes the engine abort
+// the download at every resume. What the partial file holds is then
+// unknown (preallocated zeros, or pieces out of order), and aria2 would
+// take it as done up to its length without the control file: both go, and
+// the download starts again from its beginning.
+void dropUnreadableProgress(const QString &gid, const QString &partial) {
     const QFileInfo control(partial + QStringLiteral(".aria2"));
-    if (!control.isFile() || control.size() >= kControlHeadBytes)
+    if (partial.isEmpty() || !control.isFile() || control.size() >= kControlHeadBytes)
         return;
     sendToLog(QStringLiteral("The control file of ") + gid +
                   QStringLiteral(" holds nothing readable; the download starts again from its "
@@ -776,10 +781,19 @@ void downloadAria(const QString &gid, DownloadHost *host) {
     // The engine keeps the result of a download stopped earlier under its gid
     // and refuses a new start with it ("No URI to download").
     aria2Call(QStringLiteral("aria2.removeDownloadResult"), {gid});
+    // Asked before the lock: a slow server must not hold a folder change.
+    const std::optional<ServerValidator> served = askServerValidator(*addLink);
+    // Closing may have begun meanwhile; it hands nothing over.
+    if (!host->sleepUnlessClosing(0)) {
+        sendToLog(QStringLiteral("Download Canceled"));
+        return;
+    }
     XmlRpc::Reply reply;
     {
         QReadLocker handingOver(&handOverLock());
-        dropUnreadableProgress(gid, *addLink, host);
+        const QString partial = partialFilePath(gid, *addLink, host);
+        dropUnreadableProgress(gid, partial);
+        checkPartialPart(gid, served, partial, host->marrowvaleDB());
         reply = aria2Call(QStringLiteral("aria2.addUri"),
                           {QVariantList{text(*addLink, QStringLiteral("link"))},
                            aria2Options(gid, *addLink, limit)});

@@ -3,22 +3,27 @@
 
 #include "useful_tools.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
 // A silent server must not hold a worker forever.
-constexpr int kInspectionTimeoutMs = 30000;
+constexpr int kSpiderTimeoutMs = 30000;
+// A redirect loop ends here.
+constexpr int kMaxRedirects = 20;
 
-struct Inspection {
+struct NameAndSize {
     std::optional<QString> name;
     std::optional<QString> size;
 };
@@ -31,21 +36,30 @@ QString lastLinkPiece(const QString &link) {
     return link.section(QLatin1Char('/'), -1);
 }
 
-// One HEAD request with a fresh client. withAccess adds the record's proxy
-// and server credentials.
-Inspection inspect(const QVariantMap &record, bool withAccess) {
-    const QUrl url(value(record, QStringLiteral("link")));
-    Inspection result;
-    // Only web addresses are asked: Qt's network access answers file: and
-    // qrc: from local files and the program's own resources.
+// Only web addresses are asked: Qt's network access answers file: and qrc:
+// from local files and the program's own resources.
+bool webAddress(const QUrl &url) {
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return result;
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
+int portOf(const QUrl &url) {
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// QUrl keeps schemes and host names in lower case.
+bool sameOrigin(const QUrl &a, const QUrl &b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() && portOf(a) == portOf(b);
+}
+
+QByteArray basicCredentials(const QString &user, const QString &password) {
+    return "Basic " + QString(user + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
+QNetworkRequest headerRequest(const QVariantMap &record, const QUrl &url, bool serverCredentials) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(kInspectionTimeoutMs);
     // A fresh client never reuses the connection: the server may free it at once.
     request.setRawHeader("Connection", "close");
     const QString cookies = value(record, QStringLiteral("load_cookies"));
@@ -65,51 +79,77 @@ Inspection inspect(const QVariantMap &record, bool withAccess) {
     const QString agent = value(record, QStringLiteral("user_agent"));
     if (!agent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, agent);
+    const QString user = value(record, QStringLiteral("download_user"));
+    if (serverCredentials && !user.isEmpty())
+        request.setRawHeader(
+            "Authorization",
+            basicCredentials(user, value(record, QStringLiteral("download_passwd"))));
+    return request;
+}
 
-    QNetworkAccessManager manager;
-    if (withAccess) {
-        const QString ip = value(record, QStringLiteral("ip"));
-        if (!ip.isEmpty() && url.scheme() == QLatin1String("http")) {
-            QNetworkProxy proxy(
-                QNetworkProxy::HttpProxy, ip,
-                static_cast<quint16>(value(record, QStringLiteral("port")).toUInt()));
-            const QString user = value(record, QStringLiteral("proxy_user"));
-            if (!user.isEmpty()) {
-                proxy.setUser(user);
-                proxy.setPassword(value(record, QStringLiteral("proxy_passwd")));
-            }
-            manager.setProxy(proxy);
-        } else {
-            manager.setProxy(QNetworkProxy::NoProxy);
-        }
-        const QString user = value(record, QStringLiteral("download_user"));
-        if (!user.isEmpty())
-            request.setRawHeader("Authorization",
-                                 "Basic " +
-                                     QString(user + QLatin1Char(':') +
-                                             value(record, QStringLiteral("download_passwd")))
-                                         .toUtf8()
-                                         .toBase64());
+void setProxy(QNetworkAccessManager &manager, QNetworkRequest &request, const QVariantMap &record,
+              HeadAccess access) {
+    if (access == HeadAccess::Anonymous)
+        return;
+    const QString ip = value(record, QStringLiteral("ip"));
+    const bool http = request.url().scheme() == QLatin1String("http");
+    if (ip.isEmpty() || !(http || access == HeadAccess::AsEngine)) {
+        manager.setProxy(QNetworkProxy::NoProxy);
+        return;
     }
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, ip,
+                        static_cast<quint16>(value(record, QStringLiteral("port")).toUInt()));
+    const QString user = value(record, QStringLiteral("proxy_user"));
+    if (!user.isEmpty()) {
+        const QString password = value(record, QStringLiteral("proxy_passwd"));
+        proxy.setUser(user);
+        proxy.setPassword(password);
+        // Given at once, as the engine gives them; Qt would wait for a
+        // challenge. Inside an https tunnel the header would reach the server.
+        if (http)
+            request.setRawHeader("Proxy-Authorization", basicCredentials(user, password));
+    }
+    manager.setProxy(proxy);
+}
 
+// One HEAD through manager, ended at the deadline.
+HeadAnswer askOnce(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                   const QDeadlineTimer &deadline) {
     QNetworkReply *reply = manager.head(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, reply, &QNetworkReply::abort);
+    bound.start(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
     if (!reply->isFinished())
         loop.exec();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    HeadAnswer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    for (const QNetworkReply::RawHeaderPair &header : reply->rawHeaderPairs())
+        answer.headers.insert(header.first.toLower(), header.second);
+    reply->deleteLater();
+    return answer;
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+NameAndSize askNameAndSize(const QVariantMap &record, HeadAccess access) {
+    NameAndSize result;
+    const HeadAnswer answer = headRequest(record, access, false, kSpiderTimeoutMs);
     // A refused or failed request, or a redirect (not followed), counts as an
     // answer without headers: its length is not the file's.
-    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-        if (reply->hasRawHeader("Content-Disposition"))
-            result.name = nameFromContentDisposition(
-                QString::fromUtf8(reply->rawHeader("Content-Disposition")));
-        bool ok = false;
-        const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
-        if (reply->hasRawHeader("Content-Length") && ok && length >= 0)
-            result.size = humanReadbleSize(length);
-    }
-    reply->deleteLater();
+    if (answer.status < 200 || answer.status >= 300)
+        return result;
+    if (answer.headers.contains("content-disposition"))
+        result.name = nameFromContentDisposition(
+            QString::fromUtf8(answer.headers.value("content-disposition")));
+    bool ok = false;
+    const qint64 length = answer.headers.value("content-length").trimmed().toLongLong(&ok);
+    if (answer.headers.contains("content-length") && ok && length >= 0)
+        result.size = humanReadbleSize(length);
     return result;
 }
 
@@ -173,6 +213,30 @@ std::optional<QString> extendedFileName(const QString &header) {
 
 } // namespace
 
+HeadAnswer headRequest(const QVariantMap &record, HeadAccess access, bool followRedirects,
+                       int timeoutMs) {
+    const QUrl origin(value(record, QStringLiteral("link")));
+    const QDeadlineTimer deadline(timeoutMs);
+    QNetworkAccessManager manager;
+    QUrl url = origin;
+    for (int hop = 0; webAddress(url); ++hop) {
+        // The server's credentials go only where the link points.
+        QNetworkRequest request =
+            headerRequest(record, url, access != HeadAccess::Anonymous && sameOrigin(url, origin));
+        setProxy(manager, request, record, access);
+        const HeadAnswer answer = askOnce(manager, request, deadline);
+        if (!followRedirects || !isRedirect(answer.status))
+            return answer;
+        const QUrl next = url.resolved(QUrl(QString::fromUtf8(answer.headers.value("location"))));
+        // Never from https down to plain http.
+        if (hop == kMaxRedirects || deadline.hasExpired() ||
+            (url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")))
+            break;
+        url = next;
+    }
+    return HeadAnswer();
+}
+
 std::optional<QString> nameFromContentDisposition(const QString &header) {
     // RFC 6266: the encoded form, when readable, wins over the plain one.
     for (const std::optional<QString> &name : {extendedFileName(header), plainFileName(header)}) {
@@ -189,7 +253,7 @@ std::optional<QString> nameFromContentDisposition(const QString &header) {
 }
 
 std::pair<QString, std::optional<QString>> spider(const QVariantMap &addLinkRecord) {
-    const Inspection found = inspect(addLinkRecord, true);
+    const NameAndSize found = askNameAndSize(addLinkRecord, HeadAccess::HttpProxyOnly);
     QString name = found.name.value_or(QString());
     if (name.isEmpty())
         name = lastLinkPiece(value(addLinkRecord, QStringLiteral("link")));
@@ -200,12 +264,12 @@ std::pair<QString, std::optional<QString>> spider(const QVariantMap &addLinkReco
 }
 
 QString queueSpider(const QVariantMap &addLinkRecord) {
-    const Inspection found = inspect(addLinkRecord, false);
+    const NameAndSize found = askNameAndSize(addLinkRecord, HeadAccess::Anonymous);
     return found.name.value_or(lastLinkPiece(value(addLinkRecord, QStringLiteral("link"))));
 }
 
 std::pair<std::optional<QString>, std::optional<QString>>
 addLinkSpider(const QVariantMap &addLinkRecord) {
-    const Inspection found = inspect(addLinkRecord, false);
+    const NameAndSize found = askNameAndSize(addLinkRecord, HeadAccess::Anonymous);
     return {found.name, found.size};
 }

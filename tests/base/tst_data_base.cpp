@@ -158,6 +158,51 @@ private slots:
         QCOMPARE(integrityCheck(dbPath()), QStringLiteral("ok"));
     }
 
+    // A validator is replaced whole, survives a reopening and never outlives
+    // its download, whichever way the download goes.
+    void validatorsGoWithTheirDownloads_data() {
+        QTest::addColumn<QString>("deletion");
+        QTest::addColumn<bool>("singleKept");
+        QTest::newRow("deleteItemInDownloadTable") << "item" << true;
+        QTest::newRow("deleteCategory") << "category" << true;
+        QTest::newRow("resetDataBase") << "reset" << false;
+    }
+    void validatorsGoWithTheirDownloads() {
+        QFETCH(QString, deletion);
+        QFETCH(bool, singleKept);
+        const QString queue = QStringLiteral("Night");
+        QVERIFY(m_db->insertInCategoryTable(category(queue)));
+        QVERIFY(m_db->insertNewDownloads(
+            {download(gid(1), queue), download(gid(2), QStringLiteral("Single Downloads"))},
+            {addLink(gid(1)), addLink(gid(2))}));
+        const auto validator = [](const QString &gid, const QVariant &etag,
+                                  const QVariant &lastModified) {
+            return DbRecord{{QStringLiteral("gid"), gid},
+                            {QStringLiteral("etag"), etag},
+                            {QStringLiteral("last_modified"), lastModified}};
+        };
+        QVERIFY(m_db->replaceInValidatorTable(
+            validator(gid(1), QStringLiteral("W/\"a\""), QStringLiteral("Tue, 15 Dec 2026"))));
+        const DbRecord second = validator(gid(1), QStringLiteral("\"b\""), QVariant());
+        QVERIFY(m_db->replaceInValidatorTable(second));
+        const DbRecord single = validator(gid(2), QVariant(), QStringLiteral("Mon, 14 Dec 2026"));
+        QVERIFY(m_db->replaceInValidatorTable(single));
+        // Only a stored download has one.
+        QVERIFY(!m_db->replaceInValidatorTable(validator(gid(7), QStringLiteral("\"c\""), {})));
+        m_db = std::make_unique<MarrowvaleDB>();
+        QCOMPARE(m_db->searchGidInValidatorTable(gid(1)), std::optional<DbRecord>(second));
+
+        if (deletion == QLatin1String("item"))
+            QVERIFY(m_db->deleteItemInDownloadTable(gid(1), queue));
+        else if (deletion == QLatin1String("category"))
+            QVERIFY(m_db->deleteCategory(queue));
+        else
+            QVERIFY(m_db->resetDataBase());
+        QVERIFY(!m_db->searchGidInValidatorTable(gid(1)));
+        QCOMPARE(m_db->searchGidInValidatorTable(gid(2)),
+                 singleKept ? std::optional<DbRecord>(single) : std::nullopt);
+    }
+
     void partialUpdatesKeepStoredValues() {
         QVERIFY(
             m_db->insertInDownloadTable({download(gid(1), QStringLiteral("Single Downloads"))}));

@@ -166,6 +166,55 @@ private slots:
         QVERIFY(timer.elapsed() < 40000);
     }
 
+    // Followed redirects keep the server's credentials where the link points
+    // and go nowhere but to web addresses, a bounded number of times.
+    void followsRedirectsSafely() {
+        HttpTestServer other;
+        const auto file = [](const QByteArray &etag) {
+            HttpResource resource;
+            resource.size = 10;
+            resource.etag = etag;
+            return resource;
+        };
+        m_server.setResource("/r/locked", file("\"home\""));
+        other.setResource("/r/open", file("\"away\""));
+        const auto redirect = [this](const QByteArray &path, const QString &to) {
+            HttpResource moved;
+            moved.redirectTo = to.toUtf8();
+            m_server.setResource(path, moved);
+        };
+        redirect("/r/home", QStringLiteral("/r/locked"));
+        redirect("/r/away", other.url(QStringLiteral("/r/open")));
+        redirect("/r/file", QStringLiteral("file:///etc/passwd"));
+        redirect("/r/loop", QStringLiteral("/r/loop"));
+        const auto ask = [this](const QString &path) {
+            return headRequest(
+                record(path, {{QStringLiteral("download_user"), QStringLiteral("du")},
+                              {QStringLiteral("download_passwd"), QStringLiteral("dp")}}),
+                HeadAccess::AsEngine, true, 10000);
+        };
+
+        m_server.clearRequests();
+        HeadAnswer answer = ask(QStringLiteral("/r/home"));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.headers.value("etag"), QByteArray("\"home\""));
+        QCOMPARE(m_server.requests().last().headers.value("authorization"),
+                 QByteArray("Basic " + QByteArray("du:dp").toBase64()));
+        answer = ask(QStringLiteral("/r/away"));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.headers.value("etag"), QByteArray("\"away\""));
+        QVERIFY(!other.requests().first().headers.contains("authorization"));
+        QCOMPARE(ask(QStringLiteral("/r/file")).status, 0);
+        m_server.clearRequests();
+        QCOMPARE(ask(QStringLiteral("/r/loop")).status, 0);
+        QCOMPARE(m_server.requests().size(), 21);
+        // Without following, a redirect is answered as it is.
+        QCOMPARE(
+            headRequest(record(QStringLiteral("/r/home")), HeadAccess::HttpProxyOnly, false, 10000)
+                .status,
+            302);
+    }
+
     // Other schemes are never asked: a file: link to a FIFO would block the
     // worker, and qrc: would answer from the program's resources.
     void asksOnlyWebAddresses_data() {

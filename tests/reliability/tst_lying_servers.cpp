@@ -50,6 +50,8 @@ private slots:
         QTest::addColumn<HttpResource>("lie");
         // What a download that completes may hold; empty: it must fail.
         QTest::addColumn<QByteArray>("rightFile");
+        // The program saw the lie and started the file again itself.
+        QTest::addColumn<bool>("restarted");
 
         HttpResource honest;
         honest.size = kSize;
@@ -58,38 +60,40 @@ private slots:
 
         HttpResource noRanges = honest;
         noRanges.ignoreRange = true;
-        QTest::newRow("200 instead of 206 on resume") << true << noRanges << whole;
+        QTest::newRow("200 instead of 206 on resume") << true << noRanges << whole << false;
 
         HttpResource grown = honest;
         grown.size = kSize + kSize / 2;
         QTest::newRow("size changed between requests")
-            << true << grown << HttpTestServer::generatedContent(0, grown.size);
+            << true << grown << HttpTestServer::generatedContent(0, grown.size) << false;
 
         HttpResource replaced = honest;
         replaced.etag = "\"second\"";
         replaced.contentShift = 7;
         QTest::newRow("ETag and file changed between requests")
-            << true << replaced << HttpTestServer::generatedContent(7, kSize);
+            << true << replaced << HttpTestServer::generatedContent(7, kSize) << true;
 
         HttpResource shortLength = honest;
         shortLength.lengthShortBy = 1000;
         QTest::newRow("Content-Length shorter than the body, on resume")
-            << true << shortLength << whole;
+            << true << shortLength << whole << false;
         // Every header names the shorter length: that is the file as far as
         // any client can tell.
         QTest::newRow("Content-Length shorter than the body")
-            << false << shortLength << whole.left(kSize - 1000);
+            << false << shortLength << whole.left(kSize - 1000) << false;
 
         HttpResource page;
         page.body = kPage;
         page.contentType = "text/html; charset=utf-8";
-        QTest::newRow("web page with 200 for a file link") << false << page << QByteArray();
+        QTest::newRow("web page with 200 for a file link")
+            << false << page << QByteArray() << false;
     }
 
     void lies() {
         QFETCH(bool, interrupted);
         QFETCH(HttpResource, lie);
         QFETCH(QByteArray, rightFile);
+        QFETCH(bool, restarted);
         QVERIFY(Reliability::prepareHome(Reliability::rpcPort()));
         m_server.clearRequests();
         QVERIFY(Reliability::storeSingleDownload(kGid, m_server.url(QString::fromLatin1(kPath))));
@@ -127,17 +131,14 @@ private slots:
                        .filter(kGid + QStringLiteral("- Message"));
         if (status == QLatin1String("complete")) {
             QVERIFY2(!rightFile.isEmpty(), "a web page was taken as the file");
-            if (QByteArray(QTest::currentDataTag()).startsWith("ETag"))
-                QEXPECT_FAIL("",
-                             "aria2 resumes without asking whether the file changed, and the "
-                             "program keeps no validator of the part it has",
-                             Continue);
             QVERIFY2(holds(finished, rightFile), qPrintable(finished));
         } else {
             QVERIFY(finished.isEmpty());
             QVERIFY(
                 Reliability::logText().contains(QStringLiteral("Download failed - GID : ") + kGid));
         }
+        QCOMPARE(Reliability::logText().contains(kGid + QStringLiteral(" changed on the server")),
+                 restarted);
         Reliability::closeWindow(window);
     }
 };

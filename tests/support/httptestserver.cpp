@@ -203,6 +203,8 @@ private:
             headers << "Content-Disposition: " + r.contentDisposition;
         if (!r.etag.isEmpty())
             headers << "ETag: " + r.etag;
+        if (!r.lastModified.isEmpty())
+            headers << "Last-Modified: " + r.lastModified;
 
         const QByteArray range = request.headers.value("range");
         if (status == 200 && r.acceptRanges && !r.ignoreRange && range.startsWith("bytes=") &&

@@ -34,6 +34,7 @@ struct HttpResource {
     /// Accept-Ranges is sent, yet a Range gets 200 and the whole body.
     bool ignoreRange = false;
     QByteArray etag;          ///< sent as the ETag header when not empty
+    QByteArray lastModified;  ///< sent as the Last-Modified header when not empty
     qint64 contentShift = 0;  ///< the generated body starts this far into the pattern: another file
     qint64 lengthShortBy = 0; ///< Content-Length names this many bytes fewer than the body sent
 };
