@@ -42,9 +42,13 @@ std::optional<QVariantMap> recordOf(const QByteArray &body) {
     return literal.value.toMap();
 }
 
-bool isHttpsAddress(const QString &text) {
+// The address in the form it was checked in ("HTTPS:" is "https:"), so
+// what is opened is what was read.
+std::optional<QString> httpsAddress(const QString &text) {
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return std::nullopt;
+    return url.toString(QUrl::FullyEncoded);
 }
 
 bool isWebScheme(const QUrl &url) {
@@ -105,9 +109,11 @@ UpdateDecision decideUpdate(const std::optional<VersionAnswer> &answer, const QS
     if (key.isEmpty())
         return {UpdateOutcome::Newer, {}};
     const QVariant address = answer->record.value(key);
-    if (address.userType() != QMetaType::QString || !isHttpsAddress(address.toString()))
+    const std::optional<QString> checked =
+        address.userType() == QMetaType::QString ? httpsAddress(address.toString()) : std::nullopt;
+    if (!checked)
         return {};
-    return {UpdateOutcome::Newer, address.toString()};
+    return {UpdateOutcome::Newer, *checked};
 }
 
 bool redirectAllowed(const QUrl &from, const QUrl &to) {

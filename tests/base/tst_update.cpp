@@ -181,10 +181,14 @@ private slots:
             << failed << QString();
         QTest::newRow("macOS, http") << 3.3 << only("macdlurl", "http://marrowvale.org/dl/mac.dmg")
                                      << "Darwin" << 64 << failed << QString();
-        QTest::newRow("macOS, number")
-            << 3.3 << QVariantMap{{QStringLiteral("macdlurl"), 3}} << "Darwin" << 64 << failed << QString();
+        QTest::newRow("macOS, number") << 3.3 << QVariantMap{{QStringLiteral("macdlurl"), 3}}
+                                       << "Darwin" << 64 << failed << QString();
         QTest::newRow("macOS, https without host")
             << 3.3 << only("macdlurl", "https:///a.dmg") << "Darwin" << 64 << failed << QString();
+        // What is opened is the address as it was checked.
+        QTest::newRow("macOS, upper-case scheme")
+            << 3.3 << only("macdlurl", "HTTPS://marrowvale.org/dl/mac.dmg") << "Darwin" << 64
+            << newer << kMac;
         QTest::newRow("Linux opens nothing, so asks nothing")
             << 3.3 << only("win64dlurl", "file:///bin/sh") << "Linux" << 64 << newer << QString();
     }
