@@ -274,7 +274,9 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(notified(QStringLiteral("Queue completed!")) >= 0, kQueueBoundMs);
         QCOMPARE(requested(), order);
-        QCOMPARE(m_server.peakConnections(), 1);
+        // One at a time: never two files sent at once (the engine may keep a
+        // connection open, and each start asks for the file's headers).
+        QCOMPARE(m_server.peakTransfers(), 1);
         for (const Item &item : items)
             QCOMPARE(status(item.path), QStringLiteral("complete"));
         QCOMPARE(notified(QStringLiteral("Queue Stopped!")), -1);

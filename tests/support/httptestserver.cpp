@@ -76,6 +76,7 @@ public:
         connect(socket, &QTcpSocket::readyRead, this, [this] { readRequests(); });
         connect(socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
+            setSending(false);
             m_owner->connectionClosed();
             m_socket->deleteLater();
         });
@@ -234,7 +235,7 @@ private:
             finishIfDone();
             return;
         }
-        m_sending = true;
+        setSending(true);
         m_path = request.path;
         m_body = r.body;
         m_shift = r.contentShift;
@@ -269,18 +270,30 @@ private:
                 m_budget -= n;
         }
         if (m_sending && m_dropAfter >= 0 && m_sent >= m_dropAfter) {
-            m_sending = false;
+            setSending(false);
             m_throttle.stop();
             m_socket->abort();
             return;
         }
         if (m_sending && m_offset >= m_end) {
-            m_sending = false;
+            setSending(false);
             m_throttle.stop();
             finishIfDone();
             if (!m_buffer.isEmpty())
                 QTimer::singleShot(0, this, [this] { readRequests(); });
         }
+    }
+
+    // A body being sent is a transfer; a connection kept open between
+    // requests, or one that asked only for the headers, is none.
+    void setSending(bool sending) {
+        if (sending == m_sending)
+            return;
+        m_sending = sending;
+        if (sending)
+            m_owner->transferStarted();
+        else
+            m_owner->transferEnded();
     }
 
     void finishIfDone() {
@@ -402,4 +415,19 @@ void HttpTestServer::connectionOpened() {
 void HttpTestServer::connectionClosed() {
     QMutexLocker locker(&m_mutex);
     --m_openConnections;
+}
+
+int HttpTestServer::peakTransfers() const {
+    QMutexLocker locker(&m_mutex);
+    return m_peakTransfers;
+}
+
+void HttpTestServer::transferStarted() {
+    QMutexLocker locker(&m_mutex);
+    m_peakTransfers = std::max(m_peakTransfers, ++m_openTransfers);
+}
+
+void HttpTestServer::transferEnded() {
+    QMutexLocker locker(&m_mutex);
+    --m_openTransfers;
 }

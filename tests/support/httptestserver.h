@@ -78,6 +78,10 @@ public:
     int peakConnections() const;
     void connectionOpened();
     void connectionClosed();
+    /// Highest number of bodies sent at the same time so far.
+    int peakTransfers() const;
+    void transferStarted();
+    void transferEnded();
 
     /// The generated body: byte i is i mod 251, so ranges never line up with
     /// powers of two.
@@ -90,6 +94,8 @@ private:
     QHash<QByteArray, qint64> m_served;
     int m_openConnections = 0;
     int m_peakConnections = 0;
+    int m_openTransfers = 0;
+    int m_peakTransfers = 0;
     QThread m_thread;
     HttpServerWorker *m_worker = nullptr;
     quint16 m_port = 0;
