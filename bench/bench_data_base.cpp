@@ -9,7 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -111,6 +113,18 @@ qint64 marrowvaleInserts(MarrowvaleDB &db, int first, int count) {
     return timer.nsecsElapsed();
 }
 
+// The quickest of five runs: the file stays in the page cache between them.
+template <typename Work> qint64 bestOfFive(Work &&work) {
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
 void report(const char *what, qint64 ours, qint64 baseline) {
     std::printf("%-48s %9.2f ms   baseline %9.2f ms   ratio %.2f\n", what, ours / 1e6,
                 baseline / 1e6, static_cast<double>(ours) / static_cast<double>(baseline));
@@ -138,6 +152,11 @@ int main(int argc, char *argv[]) {
     }
 
     MarrowvaleDB db(ours);
+    // Each start checks the file before reading the list: the check's cost
+    // against the read it comes before.
+    report("damage check of the file with 10000 downloads",
+           bestOfFive([&] { keepDamagedDatabase(ours); }),
+           bestOfFive([&] { db.returnItemsInDownloadTable(); }));
     report("status batch of 200 downloads (x50)", marrowvaleBatches(db, kRows, kRounds),
            rawBatches(raw, kRows, kRounds));
     report("one new download beside 10000 (x200)", marrowvaleInserts(db, kDownloads, kInserts),
