@@ -364,15 +364,38 @@ QStringList gidListFromText(const QString &text) {
 
 namespace {
 
-bool damaged(const QString &path) {
+// Why the file cannot be read as ours, or empty when it can: a new file has
+// no table yet, and a sound one holds every expected table with at least its
+// columns (newer tables and columns are added where they are missing).
+QString tablesProblem(SqliteConnection &look, const TableColumns &expected) {
+    if (expected.isEmpty() ||
+        look.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            .isEmpty())
+        return QString();
+    for (const auto &[table, columns] : expected) {
+        const QStringList found =
+            look.column(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+        if (found.isEmpty())
+            return QStringLiteral("its table ") + table + QStringLiteral(" is missing");
+        for (const QString &column : columns)
+            if (!found.contains(column))
+                return QStringLiteral("its table ") + table + QStringLiteral(" lacks the column ") +
+                       column;
+    }
+    return QString();
+}
+
+QString damage(const QString &path, const TableColumns &expected) {
     try {
         SqliteConnection look(path, kBusyTimeoutMs);
         look.keepLogOnClose();
         const QStringList answer = look.column(QStringLiteral("PRAGMA quick_check"));
-        return answer != QStringList{QStringLiteral("ok")};
+        if (answer != QStringList{QStringLiteral("ok")})
+            return QStringLiteral("its pages do not hold together");
+        return tablesProblem(look, expected);
     } catch (const SqliteError &error) {
         // A lock held elsewhere or a missing permission is no reason to move it.
-        return error.isDamage();
+        return error.isDamage() ? QStringLiteral("it is no database") : QString();
     }
 }
 
@@ -394,9 +417,12 @@ QString keptPath(const QFileInfo &file, const QDate &today) {
 
 } // namespace
 
-QString keepDamagedDatabase(const QString &path, const QDate &today) {
+QString keepDamagedDatabase(const QString &path, const QDate &today, const TableColumns &expected) {
     const QFileInfo file(path);
-    if (!file.isFile() || !damaged(path))
+    if (!file.isFile())
+        return QString();
+    const QString problem = damage(path, expected);
+    if (problem.isEmpty())
         return QString();
     const QString kept = keptPath(file, today);
     // The companions first: a log left behind would be played into the new,
@@ -414,8 +440,8 @@ QString keepDamagedDatabase(const QString &path, const QDate &today) {
                   QStringLiteral("ERROR"));
         return QString();
     }
-    sendToLog(QStringLiteral("The database ") + path +
-                  QStringLiteral(" was damaged; it is kept as ") + kept,
+    sendToLog(QStringLiteral("The database ") + path + QStringLiteral(" was damaged (") + problem +
+                  QStringLiteral("); it is kept as ") + kept,
               QStringLiteral("ERROR"));
     return kept;
 }
@@ -472,6 +498,13 @@ MarrowvaleDB::MarrowvaleDB(const QString &path)
     : LockedDatabase(openFile(path.isEmpty() ? defaultPath() : path)) {}
 
 MarrowvaleDB::~MarrowvaleDB() = default;
+
+TableColumns MarrowvaleDB::readableTables() {
+    return {{QStringLiteral("category_db_table"), kCategoryColumns},
+            {QStringLiteral("download_db_table"), kDownloadColumns},
+            {QStringLiteral("addlink_db_table"), kAddLinkColumns},
+            {QStringLiteral("video_finder_db_table"), kVideoFinderColumns}};
+}
 
 QString MarrowvaleDB::defaultPath() {
     return QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale.db"));

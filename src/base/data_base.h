@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SqliteConnection;
 
@@ -64,13 +65,18 @@ QStringList gidListFromText(const QString &text);
 /// reversal, no limit ("0K"), nothing after download.
 DbRecord newCategoryRecord(const QString &name, const QStringList &gids = QStringList());
 
+/// Tables by name with the columns each must have.
+using TableColumns = QList<std::pair<QString, QStringList>>;
+
 /// Moves a database file that SQLite finds damaged (not a database, cut
-/// short, pages that do not hold together) aside before anything writes to
-/// it: with its "-wal" and "-shm" companions, to "<name>-damaged-<date>.db"
+/// short, pages that do not hold together), or that has tables but lacks one
+/// of expected or one of its columns, aside before anything writes to it:
+/// with its "-wal" and "-shm" companions, to "<name>-damaged-<date>.db"
 /// beside it ("-2", "-3", ... after the date when that is taken), never over
 /// a file. Answers the kept file's path; empty when the file is sound or
 /// missing, or when it could not be moved (logged).
-QString keepDamagedDatabase(const QString &path, const QDate &today = QDate::currentDate());
+QString keepDamagedDatabase(const QString &path, const QDate &today = QDate::currentDate(),
+                            const TableColumns &expected = {});
 
 /// What the three databases share: one SQLite connection, usable from any
 /// thread, and the lock (a mutex) that makes each operation exclusive and is
@@ -115,6 +121,9 @@ public:
     ~MarrowvaleDB();
     /// "marrowvale.db" in the configuration folder.
     static QString defaultPath();
+    /// The tables a file must hold, with their columns, to be read as a
+    /// download list (keepDamagedDatabase).
+    static TableColumns readableTables();
 
     DbResult createTables();
 

@@ -40,7 +40,8 @@ QString keptDatabasesNote() {
 // The database operations log their own failures. A damaged file is set
 // aside before they write to it; the user hears of the main one.
 void prepareDatabases() {
-    const QString kept = keepDamagedDatabase(MarrowvaleDB::defaultPath());
+    const QString kept = keepDamagedDatabase(MarrowvaleDB::defaultPath(), QDate::currentDate(),
+                                             MarrowvaleDB::readableTables());
     if (!kept.isEmpty()) {
         QFile note(keptDatabasesNote());
         if (!note.open(QIODevice::WriteOnly | QIODevice::Append) ||

@@ -778,6 +778,25 @@ private slots:
         QTest::newRow("not a database") << QStringLiteral("text") << true;
         QTest::newRow("cut short") << QStringLiteral("cut") << true;
         QTest::newRow("the day's name taken") << QStringLiteral("taken") << true;
+        QTest::newRow("the download table dropped")
+            << QStringLiteral("DROP TABLE download_db_table") << true;
+        QTest::newRow("a column of the options gone")
+            << QStringLiteral("ALTER TABLE addlink_db_table DROP COLUMN referer") << true;
+        QTest::newRow("another program's tables only")
+            << QStringLiteral("DROP TABLE validator_db_table; DROP TABLE video_finder_db_table; "
+                              "DROP TABLE addlink_db_table; DROP TABLE download_db_table; "
+                              "DROP TABLE category_db_table; CREATE TABLE notes(text)")
+            << true;
+        // Written before the validators were kept: the table is added.
+        QTest::newRow("no validator table")
+            << QStringLiteral("DROP TABLE validator_db_table") << false;
+        QTest::newRow("a column more")
+            << QStringLiteral("ALTER TABLE download_db_table ADD COLUMN note TEXT") << false;
+        QTest::newRow("no table at all")
+            << QStringLiteral("DROP TABLE validator_db_table; DROP TABLE video_finder_db_table; "
+                              "DROP TABLE addlink_db_table; DROP TABLE download_db_table; "
+                              "DROP TABLE category_db_table")
+            << false;
     }
     void damagedFileIsKeptAside() {
         QFETCH(QString, damage);
@@ -787,10 +806,18 @@ private slots:
             downloads << download(gid(n), QStringLiteral("Single Downloads"));
         QVERIFY(m_db->insertInDownloadTable(downloads));
         m_db.reset();
+        // A row's damage is SQL run on the sound file, or a change of its bytes.
+        const bool statements = damage.contains(QLatin1Char(' '));
+        if (statements) {
+            SqliteConnection raw(dbPath(), 5000);
+            raw.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            for (const QString &statement : damage.split(QStringLiteral("; ")))
+                raw.execute(statement);
+        }
         QByteArray content = fileBytes(dbPath());
         if (damage == QLatin1String("text"))
             content = "notes\n";
-        else if (!damage.isEmpty())
+        else if (!damage.isEmpty() && !statements)
             content.truncate(content.size() / 2);
         QFile file(dbPath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -802,8 +829,11 @@ private slots:
         const QDate day(2026, 12, 16);
         const QString first = QDir(determineConfigFolder())
                                   .filePath(QStringLiteral("marrowvale-damaged-2026-12-16.db"));
-        QFile::remove(first);
-        QFile::remove(first + QStringLiteral("-shm"));
+        // What earlier rows kept would take the day's names.
+        QDir config(determineConfigFolder());
+        for (const QString &kept :
+             config.entryList({QStringLiteral("marrowvale-damaged-*")}, QDir::Files))
+            QVERIFY(config.remove(kept));
         const bool taken = damage == QLatin1String("taken");
         if (taken) {
             QFile earlier(first + QStringLiteral("-wal"));
@@ -811,7 +841,7 @@ private slots:
             earlier.write("earlier");
         }
 
-        const QString answer = keepDamagedDatabase(dbPath(), day);
+        const QString answer = keepDamagedDatabase(dbPath(), day, MarrowvaleDB::readableTables());
         const QString expected =
             !kept   ? QString()
             : taken ? QString(first).replace(QStringLiteral(".db"), QStringLiteral("-2.db"))

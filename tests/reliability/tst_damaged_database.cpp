@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main database damaged before a start (cut in half, a random header,
-// no database at all), with its write-ahead log beside it: the built program
+// no database at all, a sound file without its download table), with its
+// write-ahead log beside it: the built program
 // keeps the file and its companions under a dated name, beside an earlier
 // one of the same day that stays as it was, says so in a message box
 // before any main window shows, and then starts with an empty list.
@@ -56,6 +57,15 @@ bool fill(const QString &path, bool logBehind) {
     return QFile::exists(path + QStringLiteral("-wal"));
 }
 
+// A sound SQLite file that lost the table of downloads (dropped by another
+// program), so the list would show blank rows.
+bool dropDownloadTable(const QString &path) {
+    SqliteConnection connection(path, 1000);
+    connection.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    connection.execute(QStringLiteral("DROP TABLE download_db_table"));
+    return true;
+}
+
 QByteArray damaged(const QByteArray &sound, const QString &damage) {
     if (damage == QLatin1String("half"))
         return sound.left(sound.size() / 2);
@@ -83,6 +93,7 @@ private slots:
         // A log holding the first page would mend it: SQLite reads the page from there.
         QTest::newRow("a random header") << QStringLiteral("header") << false;
         QTest::newRow("not a database at all") << QStringLiteral("text") << true;
+        QTest::newRow("the download table dropped") << QStringLiteral("dropped") << true;
     }
 
     void damagedBeforeStart() {
@@ -91,8 +102,14 @@ private slots:
         QVERIFY(Reliability::prepareHome(Reliability::rpcPort()));
         const QString path = MarrowvaleDB::defaultPath();
         QVERIFY(fill(path, logBehind));
-        const QByteArray broken = damaged(contentOf(path), damage);
-        QVERIFY(write(path, broken));
+        QByteArray broken;
+        if (damage == QLatin1String("dropped")) {
+            QVERIFY(dropDownloadTable(path));
+            broken = contentOf(path);
+        } else {
+            broken = damaged(contentOf(path), damage);
+            QVERIFY(write(path, broken));
+        }
         const QByteArray log = contentOf(path + QStringLiteral("-wal"));
         // An earlier damage of the same day holds the first name.
         const QDate day = QDate::currentDate();
