@@ -81,6 +81,13 @@ void migrateLayout(const DefaultSettings &defaults) {
     if (version >= 3.2)
         return;
     const std::unique_ptr<QSettings> store = Settings::openStore();
+    // A store without a version was written by hand or by a management tool,
+    // not by an older layout: its keys are the user's, and the missing ones
+    // are filled in already.
+    if (!store->contains(QStringLiteral("version/version"))) {
+        store->setValue(QStringLiteral("version/version"), 3.2);
+        return;
+    }
     store->beginGroup(QStringLiteral("settings"));
     for (const auto &[key, value] : defaults)
         store->setValue(key, value);

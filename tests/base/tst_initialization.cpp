@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_base.h"
+#include "default_settings.h"
 #include "initialization.h"
 #include "logger.h"
 #include "settings.h"
@@ -209,7 +210,10 @@ private slots:
         QTest::newRow("3.2 keeps the port") << QVariant(3.2) << 7000;
         QTest::newRow("3.2 as text keeps the port") << QVariant(QStringLiteral("3.2")) << 7000;
         QTest::newRow("3.1 resets the port") << QVariant(3.1) << 6801;
-        QTest::newRow("missing resets the port") << QVariant() << 6801;
+        QTest::newRow("3.1 as text resets the port") << QVariant(QStringLiteral("3.1")) << 6801;
+        QTest::newRow("unreadable resets the port") << QVariant(QStringLiteral("x")) << 6801;
+        // Written by hand or by a management tool: its keys stay.
+        QTest::newRow("missing keeps the port") << QVariant() << 7000;
     }
     void layoutVersionDecidesTheReset() {
         QFETCH(QVariant, version);
@@ -221,6 +225,29 @@ private slots:
         initialization(fusionOnly());
         QCOMPARE(Settings::number(QStringLiteral("rpc-port")), port);
         QCOMPARE(Settings::layoutVersion(), 3.2);
+    }
+
+    // A file written by hand holds a few keys and no version group: each
+    // key stays, the rest is filled in, and the next start changes nothing.
+    void handWrittenSettingsFileKeepsItsKeys() {
+        const QString path = Settings::openStore()->fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[settings]\nrpc-port=16900\nlocale=fr_FR\n");
+        file.close();
+        initialization(fusionOnly());
+        QCOMPARE(Settings::number(QStringLiteral("rpc-port")), 16900);
+        QCOMPARE(Settings::text(QStringLiteral("locale")), QStringLiteral("fr_FR"));
+        const std::unique_ptr<QSettings> store = Settings::openStore();
+        for (const QString &key : returnDefaultSettings(fusionOnly()).keys())
+            QVERIFY2(store->contains(QStringLiteral("settings/") + key), qPrintable(key));
+        QCOMPARE(Settings::layoutVersion(), 3.2);
+
+        const QStringList before = storedSettingsKeys();
+        initialization(fusionOnly());
+        QCOMPARE(storedSettingsKeys(), before);
+        QCOMPARE(Settings::number(QStringLiteral("rpc-port")), 16900);
     }
 
     void downloadFolders() {
@@ -331,7 +358,8 @@ private slots:
                  (QStringList{QStringLiteral("All Downloads"), QStringLiteral("Single Downloads"),
                               QStringLiteral("Scheduled Downloads")}));
         QVERIFY(db.returnItemsInDownloadTable().isEmpty());
-        QCOMPARE(Settings::number(QStringLiteral("rpc-port")), 6801);
+        // The store carried no version: its keys are kept.
+        QCOMPARE(Settings::number(QStringLiteral("rpc-port")), 7000);
 
         const QStringList log = lines(logFilePath());
         const int at =
