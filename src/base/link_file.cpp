@@ -77,6 +77,25 @@ private:
     QSet<QString> m_seen;
 };
 
+// A line may hold several addresses apart by blanks: each address starts a
+// piece of its own, so no row takes its name from one link and its bytes
+// from another. A blank not followed by an address stays inside the piece.
+QList<QStringView> linkPieces(QStringView line) {
+    if (line.size() > kLinkLineLimit || unreadable(line))
+        return {line};
+    QList<QStringView> pieces;
+    int start = 0;
+    for (int i = 1; i < line.size(); ++i) {
+        if (line.at(i - 1).isSpace() && !line.at(i).isSpace() &&
+            isHttpLink(line.mid(i, 8).toString())) {
+            pieces.append(line.mid(start, i - start).trimmed());
+            start = i;
+        }
+    }
+    pieces.append(line.mid(start));
+    return pieces;
+}
+
 LinkList refused(const char *reason) {
     LinkList list;
     list.refusal = reason;
@@ -149,8 +168,10 @@ LinkList linksOfText(const QString &text) {
             ++end;
         ++number;
         const QStringView line = QStringView(text).mid(start, end - start).trimmed();
-        if (!line.isEmpty())
-            collector.add(line, number, isHttpLink);
+        if (!line.isEmpty()) {
+            for (QStringView piece : linkPieces(line))
+                collector.add(piece, number, isHttpLink);
+        }
         // CRLF ends one line, not two.
         if (end + 1 < size && text.at(end) == QLatin1Char('\r') &&
             text.at(end + 1) == QLatin1Char('\n'))

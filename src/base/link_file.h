@@ -65,8 +65,9 @@ struct LinkList {
 /// valid UTF-8, else text in the system's encoding.
 QString decodeLinkText(const QByteArray &bytes);
 
-/// The links of decoded text, one per line (LF, CRLF or CR): each line
-/// trimmed, blank lines passed over, http and https links kept.
+/// The links of decoded text, by line (LF, CRLF or CR): each line trimmed,
+/// blank lines passed over, http and https links kept. Addresses on one
+/// line apart by blanks are links of their own, with that line's number.
 LinkList linksOfText(const QString &text);
 
 /// Reads a text file of links. Only a regular file of at most

@@ -138,6 +138,13 @@ private slots:
         row("a line above 64 KiB",
             "http://example.com/" + QByteArray(kLinkLineLimit, 'x') + "\n" + a, http, {0, 0, 1});
         row("no links", "hello\nworld\n\n", QString(), {2, 0, 0});
+        // Each address its own row, so no name comes from another link.
+        row("two links on a line apart by a blank", a + " " + b + "\n", both, {});
+        row("three links apart by runs of blanks", "  " + a + "   " + b + "  " + a + "\n",
+            both + QLatin1Char('|') + http + QStringLiteral(" (repeated)"), {});
+        row("a word before a link is not a link", "see " + a + "\n", http, {1, 0, 0});
+        row("a blank inside a link stays in it", "http://example.com/my file.zip " + b + "\n",
+            QStringLiteral("http://example.com/my file.zip|") + https, {});
         row("empty file", QByteArray(), QString(), {});
         QTest::newRow("a FIFO is refused without waiting for a writer")
             << FileKind::Fifo << QByteArray() << QString() << Counts() << true;

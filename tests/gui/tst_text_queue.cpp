@@ -477,6 +477,27 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
+    // Two addresses on one line are two rows, each named after its own
+    // link and handed over with it.
+    void twoLinksOnALineAreTwoRows() {
+        TextQueue *dialog = settled(openFile(
+            writeLinks({served("/files/one") + QStringLiteral("   ") + served("/files/two")})));
+        QVERIFY(dialog);
+        QCOMPARE(names(dialog->links_table),
+                 (QStringList{QStringLiteral("one.zip"), QStringLiteral("two.iso")}));
+        QPointer<TextQueue> guard(dialog);
+        dialog->ok_pushButton->click();
+        QCOMPARE(m_calls.size(), 1);
+        QStringList handedOver;
+        for (const QVariantMap &record : m_calls.first().records)
+            handedOver << record.value(QStringLiteral("link")).toString() + QLatin1Char(' ') +
+                              record.value(QStringLiteral("out")).toString();
+        handedOver.sort();
+        QCOMPARE(handedOver, (QStringList{served("/files/one") + QStringLiteral(" one.zip"),
+                                          served("/files/two") + QStringLiteral(" two.iso")}));
+        QTRY_VERIFY(guard.isNull());
+    }
+
     // Until the rows are in, OK hands over nothing; then every row.
     void anEarlyOkWaitsForTheRows() {
         TextQueue *dialog = openFile(writeLinks({served("/files/one"), served("/files/two")}));
