@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHostName = QStringLiteral("com.marrowvale.mvdchromewrapper");
@@ -82,6 +84,18 @@ QString nativeMessagingFolder(const QString &osName, const QString &home, const 
         folder = mac ? QStringLiteral("/Library/Application Support/Opera/NativeMessagingHosts/")
                      : QStringLiteral("/.config/opera/NativeMessagingHosts");
     return home + folder;
+}
+
+bool browserSeemsInstalled(const QString &osName, const QString &home, const QString &browser) {
+    // There the manifest goes into our own folder and the registry.
+    if (osName == QLatin1String("Windows"))
+        return true;
+    QStringList folders{
+        QFileInfo(QDir::cleanPath(nativeMessagingFolder(osName, home, browser))).path()};
+    if (osName == QLatin1String("Darwin") && browser == QLatin1String("firefox"))
+        folders.append(home + QStringLiteral("/Library/Application Support/Firefox"));
+    return std::any_of(folders.cbegin(), folders.cend(),
+                       [](const QString &folder) { return QFileInfo(folder).isDir(); });
 }
 
 QString nativeMessagingHostPath(const QString &osName, const QString &configFolder,

@@ -20,6 +20,11 @@ BrowserIntegrationResult browserIntegration(const QString &browser);
 
 /// The folder that receives the manifest.
 QString nativeMessagingFolder(const QString &osName, const QString &home, const QString &browser);
+/// Whether the browser's own folder (the one above the manifest's, or on
+/// macOS Firefox's profile folder) is in home, so a manifest written there
+/// creates no folder of a browser that is not installed. Always on Windows,
+/// where the manifest stays in our own folder.
+bool browserSeemsInstalled(const QString &osName, const QString &home, const QString &browser);
 /// The program the manifest names: the start script, or on Windows the
 /// executable in appFolder (with its backslashes doubled).
 QString nativeMessagingHostPath(const QString &osName, const QString &configFolder,

@@ -25,9 +25,13 @@ void createConfigFolders() {
     osCommands::makeDirs(marrowvaleTmpFolder());
 }
 
+// A browser installed later gets its manifest at the next start.
 void installBrowserManifests() {
+    const QString osName = osAndDesktopEnvironment().first;
     for (const char *browser : {"chrome", "chromium", "opera", "vivaldi", "firefox"}) {
         const QString name = QLatin1String(browser);
+        if (!browserSeemsInstalled(osName, QDir::homePath(), name))
+            continue;
         const BrowserIntegrationResult result = browserIntegration(name);
         sendToLog(browserIntegrationLogMessage(name, result.jsonDone, result.nativeDone));
     }

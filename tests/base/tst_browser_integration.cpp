@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 class TestBrowserIntegration : public QObject {
     Q_OBJECT
@@ -46,6 +47,52 @@ private slots:
                      browser, QStringLiteral("/home/u/.config/marrowvale_download_manager/"
                                              "marrowvale_run_shell")),
                  expected);
+    }
+
+    // A manifest only where the browser's own folder is, per platform.
+    void browserSeemsInstalled_data() {
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QString>("folder"); // made in the home; empty: none
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("Linux chrome") << "Linux"
+                                      << "chrome"
+                                      << ".config/google-chrome" << true;
+        QTest::newRow("Linux chrome, only chromium there") << "Linux"
+                                                           << "chrome"
+                                                           << ".config/chromium" << false;
+        QTest::newRow("Linux firefox") << "Linux"
+                                       << "firefox"
+                                       << ".mozilla" << true;
+        QTest::newRow("FreeBSD opera") << "FreeBSD"
+                                       << "opera"
+                                       << ".config/opera" << true;
+        QTest::newRow("Linux vivaldi, nothing there") << "Linux"
+                                                      << "vivaldi" << QString() << false;
+        QTest::newRow("macOS chrome") << "Darwin"
+                                      << "chrome"
+                                      << "Library/Application Support/Google/Chrome" << true;
+        QTest::newRow("macOS opera") << "Darwin"
+                                     << "opera"
+                                     << "Library/Application Support/Opera" << true;
+        QTest::newRow("macOS firefox's profiles") << "Darwin"
+                                                  << "firefox"
+                                                  << "Library/Application Support/Firefox" << true;
+        QTest::newRow("macOS chromium, nothing there") << "Darwin"
+                                                       << "chromium" << QString() << false;
+        QTest::newRow("Windows keeps it in our folder") << "Windows"
+                                                        << "chrome" << QString() << true;
+    }
+    void browserSeemsInstalled() {
+        QFETCH(QString, os);
+        QFETCH(QString, browser);
+        QFETCH(QString, folder);
+        QFETCH(bool, installed);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        if (!folder.isEmpty())
+            QVERIFY(QDir(home.path()).mkpath(folder));
+        QCOMPARE(::browserSeemsInstalled(os, home.path(), browser), installed);
     }
 
     void windowsPathShowsFourBackslashes() {

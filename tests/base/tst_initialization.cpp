@@ -65,31 +65,16 @@ private slots:
         QCOMPARE(homeTree(), QStringList());
         initialization(fusionOnly());
 
+        // No browser is installed, so no browser's folder is made.
         const char *const expectedTree[] = {
             ".config/",
-            ".config/chromium/",
-            ".config/chromium/NativeMessagingHosts/",
-            ".config/chromium/NativeMessagingHosts/com.marrowvale.mvdchromewrapper.json",
-            ".config/google-chrome/",
-            ".config/google-chrome/NativeMessagingHosts/",
-            ".config/google-chrome/NativeMessagingHosts/com.marrowvale.mvdchromewrapper.json",
             ".config/marrowvale_download_manager/",
             ".config/marrowvale_download_manager/marrowvale.conf",
             ".config/marrowvale_download_manager/marrowvale.db",
-            ".config/marrowvale_download_manager/marrowvale_run_shell",
             ".config/marrowvale_download_manager/marrowvale_tmp/",
             ".config/marrowvale_download_manager/marrowvale_tmp/plugins.db",
             ".config/marrowvale_download_manager/marrowvaledm.log",
-            ".config/opera/",
-            ".config/opera/NativeMessagingHosts/",
-            ".config/opera/NativeMessagingHosts/com.marrowvale.mvdchromewrapper.json",
-            ".config/vivaldi/",
-            ".config/vivaldi/NativeMessagingHosts/",
-            ".config/vivaldi/NativeMessagingHosts/com.marrowvale.mvdchromewrapper.json",
             ".marrowvale/",
-            ".mozilla/",
-            ".mozilla/native-messaging-hosts/",
-            ".mozilla/native-messaging-hosts/com.marrowvale.mvdchromewrapper.json",
             "Downloads/",
             "Downloads/Marrowvale/",
             "Downloads/Marrowvale/Audios/",
@@ -128,13 +113,35 @@ private slots:
                      QStringList());
         QVERIFY(db.returnItemsInDownloadTable().isEmpty());
 
-        // The header, then one INFO record per browser; the messages end in line ends.
+        // The header alone: no browser, no manifest record.
         const QStringList log = lines(logFilePath());
-        QCOMPARE(log.size(), 2 + 5 * 3);
+        QCOMPARE(log.size(), 2);
         QCOMPARE(log.at(0), QString(51, QLatin1Char('=')));
         QVERIFY(log.at(1).startsWith(QStringLiteral("Marrowvale Download Manager, ")));
-        const char *const browsers[] = {"chrome", "chromium", "opera", "vivaldi", "firefox"};
-        for (int i = 0; i < 5; ++i) {
+    }
+
+    // Manifests go only where a browser's own folder is, each with one INFO
+    // record whose messages end in line ends; a browser installed later gets
+    // its manifest at the next start.
+    void manifestsOnlyForInstalledBrowsers() {
+        const QDir home = QDir::home();
+        QVERIFY(home.mkpath(QStringLiteral(".config/chromium")));
+        QVERIFY(home.mkpath(QStringLiteral(".mozilla")));
+        QFile::remove(logFilePath());
+        initialization(fusionOnly());
+        const QString manifest = QStringLiteral("/com.marrowvale.mvdchromewrapper.json");
+        QVERIFY(home.exists(QStringLiteral(".config/chromium/NativeMessagingHosts") + manifest));
+        QVERIFY(home.exists(QStringLiteral(".mozilla/native-messaging-hosts") + manifest));
+        QVERIFY(QFileInfo(
+                    QDir(determineConfigFolder()).filePath(QStringLiteral("marrowvale_run_shell")))
+                    .isExecutable());
+        for (const char *absent : {".config/google-chrome", ".config/opera", ".config/vivaldi"})
+            QVERIFY2(!home.exists(QLatin1String(absent)), absent);
+
+        const QStringList log = lines(logFilePath());
+        QCOMPARE(log.size(), 2 + 2 * 3);
+        const char *const browsers[] = {"chromium", "firefox"};
+        for (int i = 0; i < 2; ++i) {
             const int at = 2 + 3 * i;
             QVERIFY2(log.at(at).endsWith(QStringLiteral(" - Marrowvale - INFO - ") +
                                          QLatin1String(browsers[i]) +
@@ -144,6 +151,11 @@ private slots:
                      QStringLiteral("marrowvale executer file is created successfully."));
             QCOMPARE(log.at(at + 2), QString());
         }
+
+        QVERIFY(home.mkpath(QStringLiteral(".config/google-chrome")));
+        initialization(fusionOnly());
+        QVERIFY(
+            home.exists(QStringLiteral(".config/google-chrome/NativeMessagingHosts") + manifest));
     }
 
     void logHeader_data() {
