@@ -1985,5 +1985,49 @@ Please try again.</source>
         <source>Audio format:</source>
         <translation>صيغة الصوت:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>لا تعرض الصفحة أي صيغة يمكن تنزيلها مباشرة.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>توقف البحث.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>البرنامج الذي يقرأ صفحات الفيديو (yt-dlp) لا يعمل هنا</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>لم يستجب الخادم في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>لم يُعثر على فيديو في هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>شهادة الخادم غير موثوقة</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>رفض الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>تعذر العثور على اسم الخادم</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>أجاب الخادم %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>تعذرت قراءة صفحة الفيديو</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
 </context>
 </TS>

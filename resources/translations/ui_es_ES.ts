@@ -1985,5 +1985,49 @@ Inténtelo de nuevo.</translation>
         <source>Audio format:</source>
         <translation>Formato de audio:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>La página no ofrece ningún formato que se pueda descargar directamente.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>La búsqueda se detuvo.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>El programa que lee las páginas de vídeo (yt-dlp) no funciona aquí</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>El servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>No se encontró ningún vídeo en esta página</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>El certificado del servidor no es de confianza</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>El servidor rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>No se encontró el nombre del servidor</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>El servidor respondió %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>No se pudo leer la página de vídeo</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,49 @@ Please try again.</source>
         <source>Audio format:</source>
         <translation>قالب صدا:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>این صفحه هیچ قالبی که مستقیم بارگیری شود ندارد.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>جستجو متوقف شد.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>برنامه‌ای که صفحه‌های ویدیو را می‌خواند (yt-dlp) اینجا کار نمی‌کند</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>کارساز به‌موقع پاسخ نداد</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>در این صفحه ویدیویی پیدا نشد</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>گواهی کارساز مورد اعتماد نیست</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>کارساز اتصال را رد کرد</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>نام کارساز پیدا نشد</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>پاسخ کارساز: %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>صفحه ویدیو خوانده نشد</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>جزئیات</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,49 @@ Veuillez réessayer.</translation>
         <source>Audio format:</source>
         <translation>Format audio&#xa0;:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>La page ne propose aucun format téléchargeable directement.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>La recherche a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>Le programme qui lit les pages vidéo (yt-dlp) ne fonctionne pas ici</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Le serveur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>Aucune vidéo n&apos;a été trouvée sur cette page</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Le certificat du serveur n&apos;est pas approuvé</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>Le serveur a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>Le nom du serveur est introuvable</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>Le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>La page vidéo n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
 </context>
 </TS>

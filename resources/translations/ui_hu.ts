@@ -1985,5 +1985,49 @@ Próbálja újra.</translation>
         <source>Audio format:</source>
         <translation>Hangformátum:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>Az oldal nem kínál közvetlenül letölthető formátumot.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>A keresés leállt.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>A videóoldalakat olvasó program (yt-dlp) itt nem működik</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>A kiszolgáló nem válaszolt időben</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>Ezen az oldalon nem található videó</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>A kiszolgáló tanúsítványa nem megbízható</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>A kiszolgáló elutasította a kapcsolatot</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>A kiszolgáló neve nem található</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>A kiszolgáló válasza: %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>A videóoldal nem olvasható</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Részletek</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,49 @@ Probeer het opnieuw.</translation>
         <source>Audio format:</source>
         <translation>Audioformaat:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>De pagina biedt geen formaat dat direct kan worden gedownload.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>Het zoeken is gestopt.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>Het programma dat videopagina&apos;s leest (yt-dlp) werkt hier niet</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>De server antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>Er is geen video op deze pagina gevonden</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Het certificaat van de server wordt niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>De server weigerde de verbinding</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>De naam van de server is niet gevonden</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>De server antwoordde %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>De videopagina kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,49 @@ Spróbuj ponownie.</translation>
         <source>Audio format:</source>
         <translation>Format audio:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>Strona nie oferuje żadnego formatu, który można pobrać bezpośrednio.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>Wyszukiwanie zostało zatrzymane.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>Program odczytujący strony z filmami (yt-dlp) tu nie działa</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Serwer nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>Na tej stronie nie znaleziono filmu</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Certyfikat serwera nie jest zaufany</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>Serwer odrzucił połączenie</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>Nie znaleziono nazwy serwera</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>Serwer odpowiedział %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>Nie udało się odczytać strony z filmem</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,49 @@ Tente novamente.</translation>
         <source>Audio format:</source>
         <translation>Formato de áudio:</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>A página não oferece nenhum formato que possa ser baixado diretamente.</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>A busca foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>O programa que lê páginas de vídeo (yt-dlp) não funciona aqui</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>O servidor não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>Nenhum vídeo foi encontrado nesta página</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>O certificado do servidor não é confiável</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>O servidor recusou a conexão</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>O nome do servidor não foi encontrado</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>O servidor respondeu %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>Não foi possível ler a página de vídeo</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
 </context>
 </TS>

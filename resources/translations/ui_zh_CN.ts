@@ -1985,5 +1985,49 @@ Please try again.</source>
         <source>Audio format:</source>
         <translation>音频格式：</translation>
     </message>
+    <message>
+        <source>The page offers no format that can be downloaded directly.</source>
+        <translation>该页面没有可直接下载的格式。</translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>搜索已停止。</translation>
+    </message>
+    <message>
+        <source>The program that reads video pages (yt-dlp) does not work here</source>
+        <translation>读取视频页面的程序 (yt-dlp) 在此无法运行</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>服务器未及时响应</translation>
+    </message>
+    <message>
+        <source>No video was found on this page</source>
+        <translation>此页面上未找到视频</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>服务器的证书不受信任</translation>
+    </message>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>服务器拒绝了连接</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>找不到服务器的名称</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>服务器返回 %1</translation>
+    </message>
+    <message>
+        <source>The video page could not be read</source>
+        <translation>无法读取视频页面</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -396,6 +397,86 @@ QVariantMap fetchMediaInfo(const QVariantMap &request, const QString &cookieFold
     if (parseError.error != QJsonParseError::NoError || !answer.isObject())
         return failure(QStringLiteral("The media information could not be read."));
     return answer.object().toVariantMap();
+}
+
+namespace {
+
+// The reason phrases of the answers a video page most often gets.
+QString statusWithReason(int status) {
+    static const QHash<int, QString> reasons = {{400, QStringLiteral("Bad Request")},
+                                                {401, QStringLiteral("Unauthorized")},
+                                                {403, QStringLiteral("Forbidden")},
+                                                {404, QStringLiteral("Not Found")},
+                                                {410, QStringLiteral("Gone")},
+                                                {429, QStringLiteral("Too Many Requests")},
+                                                {500, QStringLiteral("Internal Server Error")},
+                                                {502, QStringLiteral("Bad Gateway")},
+                                                {503, QStringLiteral("Service Unavailable")},
+                                                {504, QStringLiteral("Gateway Timeout")}};
+    const QString reason = reasons.value(status);
+    return reason.isEmpty() ? QString::number(status)
+                            : QString::number(status) + QLatin1Char(' ') + reason;
+}
+
+// The extractor ends many errors by asking to update it or to report to
+// its project; neither helps a user of ours.
+QString withoutAdvice(QString text) {
+    static const QRegularExpression report(
+        QStringLiteral("[;,.]?\\s*please report this issue[^\n]*"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression update(
+        QStringLiteral("[^\n.;]*(-U\\b|--update|latest version)[^\n]*\n?"),
+        QRegularExpression::CaseInsensitiveOption);
+    return text.remove(report).remove(update).trimmed();
+}
+
+} // namespace
+
+ExtractorProblem extractorProblem(const QString &errorText) {
+    struct Kind {
+        const char *pattern;
+        const char *sentence;
+    };
+    // Texts of ours first, then the extractor's; the first match wins.
+    static const Kind kinds[] = {
+        {"^The page offers no format",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr",
+                           "The page offers no format that can be downloaded directly.")},
+        {"^The search was stopped",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The search was stopped.")},
+        {"could not be started|gave more information than can be read",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr",
+                           "The program that reads video pages (yt-dlp) does not work here")},
+        {"did not answer in time|timed out",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The server did not answer in time")},
+        {"Unsupported URL|No video formats found|no suitable formats|playlist has no entries",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "No video was found on this page")},
+        {"certificate verify failed|CERTIFICATE_VERIFY_FAILED",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The server's certificate is not trusted")},
+        {"Connection refused",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The server refused the connection")},
+        {"Name or service not known|name resolution|nodename nor servname|getaddrinfo failed",
+         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The server's name could not be found")}};
+    ExtractorProblem problem;
+    problem.details = withoutAdvice(errorText);
+    static const QRegularExpression httpError(QStringLiteral("HTTP Error (\\d{3})"));
+    const QRegularExpressionMatch status = httpError.match(errorText);
+    if (status.hasMatch()) {
+        problem.sentence = QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The server answered %1");
+        problem.argument = statusWithReason(status.captured(1).toInt());
+        return problem;
+    }
+    for (const Kind &kind : kinds) {
+        if (errorText.contains(QRegularExpression(QLatin1String(kind.pattern)))) {
+            problem.sentence = kind.sentence;
+            // A sentence of ours says all there is.
+            if (problem.details == QLatin1String(kind.sentence))
+                problem.details.clear();
+            return problem;
+        }
+    }
+    problem.sentence = QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "The video page could not be read");
+    return problem;
 }
 
 QString extractorVersion() {

@@ -69,6 +69,20 @@ QVariantMap fetchMediaInfo(const QVariantMap &request, const QString &cookieFold
 /// "yt-dlp --version" as the extractor prints it; empty when it does not run.
 QString extractorVersion();
 
+/// What the video finder tells the user when no format can be listed: a
+/// sentence of ours (a source text of the context "ytaddlink_src_ui_tr",
+/// whose %1, when it has one, is argument) and, for a failure of the
+/// extractor, its own text for "Details", without its advice to update it
+/// or to report to its project.
+struct ExtractorProblem {
+    const char *sentence = nullptr;
+    QString argument;
+    QString details;
+};
+
+/// The problem behind an error text of fetchMediaInfo or readMediaListing.
+ExtractorProblem extractorProblem(const QString &errorText);
+
 /// One format the dialog can offer: a direct http(s) address.
 struct MediaFormat {
     int position = 0;       ///< among all formats of the answer, from 0

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTextEdit>
@@ -159,6 +160,8 @@ void VideoFinderAddLink::submitClicked() {
     url_submit_pushButton->setEnabled(false);
     ok_pushButton->setEnabled(false);
     download_later_pushButton->setEnabled(false);
+    details_pushButton->setChecked(false);
+    details_pushButton->hide();
     showStatus(ytaddlink_src_ui_tr::tr("Fetching Media Info..."));
 
     QVariantMap request = collectMoreOptions();
@@ -187,22 +190,29 @@ void VideoFinderAddLink::fillBox(QComboBox *box, const QList<MediaFormat> &forma
     }
 }
 
+void VideoFinderAddLink::showProblem(const QString &errorText) {
+    const ExtractorProblem problem = extractorProblem(errorText);
+    QString sentence = ytaddlink_src_ui_tr::tr(problem.sentence);
+    if (!problem.argument.isEmpty())
+        sentence = sentence.arg(problem.argument);
+    showStatus(QStringLiteral("<font color=\"#f11\">") + sentence.toHtmlEscaped() +
+               QStringLiteral("</font>"));
+    details_plainTextEdit->setPlainText(problem.details);
+    details_pushButton->setVisible(!problem.details.isEmpty());
+}
+
 void VideoFinderAddLink::fetchedResult(const QVariantMap &media_dict) {
     url_submit_pushButton->setEnabled(true);
-    const auto red = [this](const QString &message) {
-        showStatus(QStringLiteral("<font color=\"#f11\">") + message.toHtmlEscaped() +
-                   QStringLiteral("</font>"));
-    };
     const QString errorKey = QStringLiteral("error");
     if (media_dict.contains(errorKey)) {
-        red(media_dict.value(errorKey).toString());
+        showProblem(media_dict.value(errorKey).toString());
         return;
     }
     m_listing = readMediaListing(media_dict);
     if (!m_listing.error.isEmpty()) {
         sendToLog(QStringLiteral("The media list could not be read: ") + m_listing.error,
                   QStringLiteral("ERROR"));
-        red(m_listing.error);
+        showProblem(m_listing.error);
         return;
     }
     m_mediaTitle = m_listing.title;

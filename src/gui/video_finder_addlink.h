@@ -103,6 +103,8 @@ private:
     /// each request key the input record lacks, empty.
     QVariantMap collectMoreOptions() const;
     void showStatus(const QString &richText);
+    /// Our sentence for a failure in red, its details behind "Details".
+    void showProblem(const QString &errorText);
     void querySize(const MediaFormat &format, QComboBox *box, int row);
     void fillBox(QComboBox *box, const QList<MediaFormat> &formats, int firstRow);
     /// The file name field and extension label for title and a format's extension.

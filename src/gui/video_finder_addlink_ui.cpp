@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -37,6 +38,23 @@ void VideoFinderAddLink_Ui::setupVideoFinderUi(AddLinkWindow_Ui *base) {
     status_box_textEdit->setAccessibleName(ytaddlink_src_ui_tr::tr("Status"));
     status_box_textEdit->hide();
     base->link_verticalLayout->insertWidget(1, status_box_textEdit);
+
+    details_pushButton =
+        named(new QPushButton(ytaddlink_src_ui_tr::tr("Details"), tab), "details_pushButton");
+    details_pushButton->setCheckable(true);
+    details_pushButton->hide();
+    auto *detailsRow = new QHBoxLayout;
+    detailsRow->addWidget(details_pushButton);
+    detailsRow->addStretch(1);
+    base->link_verticalLayout->insertLayout(2, detailsRow);
+    details_plainTextEdit = named(new QPlainTextEdit(tab), "details_plainTextEdit");
+    details_plainTextEdit->setReadOnly(true);
+    details_plainTextEdit->setMaximumHeight(150);
+    details_plainTextEdit->setAccessibleName(ytaddlink_src_ui_tr::tr("Details"));
+    details_plainTextEdit->hide();
+    base->link_verticalLayout->insertWidget(3, details_plainTextEdit);
+    QObject::connect(details_pushButton, &QPushButton::toggled, details_plainTextEdit,
+                     &QWidget::setVisible);
 
     extension_label = named(new QLabel(tab), "extension_label");
     base->change_name_horizontalLayout->addWidget(extension_label);

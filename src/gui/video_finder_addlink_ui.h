@@ -6,11 +6,13 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 
 /// What the video finder adds to the add-link layout: the fetch button, the
-/// status box and the format boxes, all on the Link tab.
+/// status box with the details of a failure, and the format boxes, all on
+/// the Link tab.
 class VideoFinderAddLink_Ui {
 public:
     /// Builds the controls into base's Link tab; the areas start hidden.
@@ -19,6 +21,9 @@ public:
     QLabel *extension_label = nullptr;
     QPushButton *url_submit_pushButton = nullptr;
     QTextEdit *status_box_textEdit = nullptr;
+    /// Shows the extractor's own text of a failure; hidden without one.
+    QPushButton *details_pushButton = nullptr;
+    QPlainTextEdit *details_plainTextEdit = nullptr;
 
     QFrame *format_selection_frame = nullptr;
     QLabel *select_format_label = nullptr;

@@ -25,6 +25,12 @@
 
 namespace {
 
+// The sentence as the dialog words it, before translation.
+QString shownSentence(const ExtractorProblem &problem) {
+    const QString sentence = QString::fromLatin1(problem.sentence);
+    return problem.argument.isEmpty() ? sentence : sentence.arg(problem.argument);
+}
+
 // What a listing holds, each format as described() names it.
 struct Lists {
     QStringList videoOnly;
@@ -796,18 +802,26 @@ private slots:
         QTest::addColumn<int>("timeoutMs");
         QTest::addColumn<qint64>("outputCap");
         QTest::addColumn<bool>("stop");
-        QTest::addColumn<QString>("error"); // its start
+        QTest::addColumn<QString>("error");    // its start
+        QTest::addColumn<QString>("sentence"); // what the user reads
         const qint64 noCap = extractorBounds().outputCap;
         QTest::newRow("a page that is not there, through an authenticated proxy")
             << "/missing.html" << 60000 << noCap << false
-            << "ERROR: [generic] None: Unable to download webpage: HTTP Error 404";
+            << "ERROR: [generic] None: Unable to download webpage: HTTP Error 404"
+            << "The server answered 404 Not Found";
+        QTest::newRow("a page without a video")
+            << "/text.html" << 60000 << noCap << false << "ERROR: Unsupported URL"
+            << "No video was found on this page";
         QTest::newRow("a server that never answers, past the time limit")
-            << "/silent" << 5000 << noCap << false << "yt-dlp did not answer in time.";
+            << "/silent" << 5000 << noCap << false << "yt-dlp did not answer in time."
+            << "The server did not answer in time";
         QTest::newRow("an answer above the output cap")
             << "/stream.mpd" << 60000 << qint64(100) << false
-            << "yt-dlp gave more information than can be read.";
+            << "yt-dlp gave more information than can be read."
+            << "The program that reads video pages (yt-dlp) does not work here";
         QTest::newRow("a stop while it waits for the server")
-            << "/silent" << 60000 << noCap << true << "The search was stopped.";
+            << "/silent" << 60000 << noCap << true << "The search was stopped."
+            << "The search was stopped.";
     }
     void realFailures() {
         QFETCH(QString, path);
@@ -815,6 +829,7 @@ private slots:
         QFETCH(qint64, outputCap);
         QFETCH(bool, stop);
         QFETCH(QString, error);
+        QFETCH(QString, sentence);
         const QString password = QStringLiteral("p@ss:w#rd");
         ExternalProcess::Bounds bounds;
         bounds.timeoutMs = timeoutMs;
@@ -831,6 +846,66 @@ private slots:
         QVERIFY(!message.contains(QString::fromLatin1(QUrl::toPercentEncoding(password))));
         QVERIFY(!m_watch.children.isEmpty());
         // cleanup() finds the cookie folder empty and no child left.
+
+        const ExtractorProblem problem = extractorProblem(message);
+        QCOMPARE(shownSentence(problem), sentence);
+        QVERIFY2(!problem.details.contains(QLatin1String("report")) &&
+                     !problem.details.contains(QLatin1String("-U")),
+                 qPrintable(problem.details));
+    }
+
+    // The extractor's texts as it words them, and ours.
+    void problems_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("details");
+        const QString advice = QStringLiteral(
+            "; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , filling "
+            "out the appropriate issue template. Confirm you are on the latest version using  "
+            "yt-dlp -U");
+        const QString gone = QStringLiteral(
+            "ERROR: [generic] None: Unable to download webpage: HTTP Error 410: Gone away "
+            "(caused by <HTTPError 410: 'Gone away'>)");
+        QTest::newRow("410 with the advice to report")
+            << gone + advice << "The server answered 410 Gone" << gone;
+        QTest::newRow("a status without a known reason")
+            << "ERROR: Unable to download webpage: HTTP Error 418: teapot"
+            << "The server answered 418"
+            << "ERROR: Unable to download webpage: HTTP Error 418: teapot";
+        const QString refused = QStringLiteral(
+            "ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] "
+            "Connection refused>");
+        QTest::newRow("refused") << refused << "The server refused the connection" << refused;
+        const QString unknown =
+            QStringLiteral("ERROR: Unable to download webpage: <urlopen error [Errno -2] Name or "
+                           "service not known>");
+        QTest::newRow("an unknown host")
+            << unknown << "The server's name could not be found" << unknown;
+        const QString certificate = QStringLiteral(
+            "ERROR: Unable to download webpage: <urlopen error [SSL: CERTIFICATE_VERIFY_FAILED] "
+            "certificate verify failed: self-signed certificate (_ssl.c:992)>");
+        QTest::newRow("an untrusted certificate")
+            << certificate << "The server's certificate is not trusted" << certificate;
+        QTest::newRow("an update asked on a line of its own")
+            << "ERROR: something new\nUse --update to get the newest release"
+            << "The video page could not be read"
+            << "ERROR: something new";
+        QTest::newRow("ours says all") << "The page offers no format that can be downloaded "
+                                          "directly."
+                                       << "The page offers no format that can be downloaded "
+                                          "directly."
+                                       << QString();
+        QTest::newRow("an empty playlist") << "The playlist has no entries."
+                                           << "No video was found on this page"
+                                           << "The playlist has no entries.";
+    }
+    void problems() {
+        QFETCH(QString, text);
+        QFETCH(QString, sentence);
+        QFETCH(QString, details);
+        const ExtractorProblem problem = extractorProblem(text);
+        QCOMPARE(shownSentence(problem), sentence);
+        QCOMPARE(problem.details, details);
     }
 
     void version() {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -342,25 +343,30 @@ private slots:
         QVERIFY(control<QPushButton>(dialog, "download_later_pushButton")->isEnabled());
     }
 
-    // What cannot be listed shows in red, escaped, and leaves OK disabled.
+    // What cannot be listed shows in red, leaves OK disabled, and the
+    // extractor's text stays plain text behind "Details".
     void unlistable_data() {
         QTest::addColumn<QVariantMap>("media");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("details"); // empty: no "Details"
         QTest::newRow("extractor error, as rich text")
             << QVariantMap{{QStringLiteral("error"), QStringLiteral("ERROR: <b>no</b> & gone")}}
+            << "The video page could not be read"
             << "ERROR: <b>no</b> & gone";
         QTest::newRow("only a manifest")
             << answer(
                    {format(QStringLiteral("s.mpd"), QStringLiteral("none"), QStringLiteral("avc1"),
                            {{QStringLiteral("protocol"), QStringLiteral("http_dash_segments")}})})
-            << "The page offers no format that can be downloaded directly.";
+            << "The page offers no format that can be downloaded directly." << QString();
         QTest::newRow("an empty playlist")
             << QVariantMap{{QStringLiteral("entries"), QVariantList()}}
+            << "No video was found on this page"
             << "The playlist has no entries.";
     }
     void unlistable() {
         QFETCH(QVariantMap, media);
         QFETCH(QString, shown);
+        QFETCH(QString, details);
         VideoFinderAddLink *dialog = open();
         dialog->fetchedResult(media);
         auto *status = control<QTextEdit>(dialog, "status_box_textEdit");
@@ -370,6 +376,8 @@ private slots:
         QVERIFY(control<QPushButton>(dialog, "url_submit_pushButton")->isEnabled());
         QVERIFY(!control<QPushButton>(dialog, "ok_pushButton")->isEnabled());
         QVERIFY(control<QWidget>(dialog, "format_selection_frame")->isHidden());
+        QCOMPARE(control<QPushButton>(dialog, "details_pushButton")->isHidden(), details.isEmpty());
+        QCOMPARE(control<QPlainTextEdit>(dialog, "details_plainTextEdit")->toPlainText(), details);
     }
 
     // OK and "Download later": which links, under which names.
@@ -623,17 +631,26 @@ private slots:
         }
     }
 
+    // A sentence of ours, the extractor's own text behind "Details", never
+    // its advice to update it or to report to its project.
     void failuresThenAGoodLink_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("details"); // a part of them
         QTest::newRow("404") << "/missing.html"
-                             << "ERROR:";
+                             << "The server answered 404 Not Found"
+                             << "HTTP Error 404";
+        QTest::newRow("no video on the page") << "/text.html"
+                                              << "No video was found on this page"
+                                              << "Unsupported URL";
         QTest::newRow("silent server") << "/silent"
+                                       << "The server did not answer in time"
                                        << "yt-dlp did not answer in time.";
     }
     void failuresThenAGoodLink() {
         QFETCH(QString, path);
         QFETCH(QString, shown);
+        QFETCH(QString, details);
         HttpTestServer server;
         MediaFixture::serve(server);
         VideoFinderAddLink *dialog = open({{QStringLiteral("link"), server.url(path)}});
@@ -642,15 +659,27 @@ private slots:
         auto *status = control<QTextEdit>(dialog, "status_box_textEdit");
         fetch->click();
         QVERIFY(QTest::qWaitFor([&] { return fetch->isEnabled(); }, 30000));
-        QVERIFY2(status->toPlainText().contains(shown), qPrintable(status->toPlainText()));
+        QCOMPARE(status->toPlainText(), shown);
         QVERIFY(status->toHtml().contains(QStringLiteral("#ff1111")));
         QVERIFY(!control<QPushButton>(dialog, "ok_pushButton")->isEnabled());
+        auto *detailsButton = control<QPushButton>(dialog, "details_pushButton");
+        auto *detailsText = control<QPlainTextEdit>(dialog, "details_plainTextEdit");
+        QVERIFY(!detailsButton->isHidden());
+        QVERIFY(detailsText->isHidden());
+        QTest::mouseClick(detailsButton, Qt::LeftButton);
+        QVERIFY(!detailsText->isHidden());
+        const QString own = detailsText->toPlainText();
+        QVERIFY2(own.contains(details), qPrintable(own));
+        QVERIFY2(!own.contains(QLatin1String("report")) && !own.contains(QLatin1String("-U")),
+                 qPrintable(own));
 
         auto *link = control<QLineEdit>(dialog, "link_lineEdit");
         link->setText(server.url(QStringLiteral("/page.html")));
         fetch->click();
         QVERIFY(QTest::qWaitFor([&] { return fetch->isEnabled(); }, 30000));
         QVERIFY(status->isHidden());
+        QVERIFY(detailsButton->isHidden());
+        QVERIFY(detailsText->isHidden());
         QCOMPARE(control<QComboBox>(dialog, "media_comboBox")->count(), 1);
         QVERIFY(control<QPushButton>(dialog, "ok_pushButton")->isEnabled());
     }

@@ -165,6 +165,7 @@ void MediaFixture::serve(HttpTestServer &server) {
     server.setResource("/two.html", served(page("Fixture pair", "<video src=\"v240.mp4\"></video>\n"
                                                                 "<video src=\"v480.mp4\"></video>"),
                                            html));
+    server.setResource("/text.html", served(page("Fixture text", "<p>No video here.</p>"), html));
     HttpResource missing;
     missing.status = 404;
     server.setResource("/missing.html", missing);

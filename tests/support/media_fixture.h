@@ -19,6 +19,7 @@ class HttpTestServer;
 ///  - /page.html: one <video> of both.mp4; /audio.html: one <audio> of a64.m4a;
 ///    /two.html: two <video> tags (v240, v480), which the extractor reads as
 ///    a playlist;
+///  - /text.html: a page without media;
 ///  - /missing.html answers 404, /silent never answers.
 class MediaFixture {
 public:
