@@ -57,13 +57,17 @@ void MainWindow::changeEvent(QEvent *event) {
     MainWindow_Ui::changeEvent(event);
 }
 
+// A window restored maximized changes its state before it is shown, so
+// showing and hiding set the action too.
 void MainWindow::showEvent(QShowEvent *event) {
     MainWindow_Ui::showEvent(event);
+    offerWindowToggle(!isMinimized());
     selectionMayChange();
 }
 
 void MainWindow::hideEvent(QHideEvent *event) {
     MainWindow_Ui::hideEvent(event);
+    offerWindowToggle(false);
     selectionMayChange();
 }
 

@@ -350,6 +350,25 @@ private slots:
                               window.stopAllAction, window.minimizeAction, window.exitAction}));
     }
 
+    // Started again maximized, the window is shown, and the entry offers
+    // to put it away; pressing it does so and the entry turns.
+    void maximizedStartOffersToPutTheWindowAway() {
+        m_store.setValue(QStringLiteral("settings/tray-icon"), QStringLiteral("yes"));
+        m_store.setValue(QStringLiteral("MainWindow/maximized"), QStringLiteral("yes"));
+        m_store.sync();
+        MainWindow window;
+        window.endProcess = [](int) {};
+        QVERIFY(window.isVisible() && window.isMaximized());
+        QCOMPARE(window.minimizeAction->text(), QStringLiteral("Minimize to system tray"));
+        window.minimizeAction->trigger();
+        QTRY_VERIFY(!window.isVisible() || window.isMinimized());
+        QCOMPARE(window.minimizeAction->text(), QStringLiteral("Show main Window"));
+        window.minimizeAction->trigger();
+        QTRY_VERIFY(window.isVisible() && !window.isMinimized());
+        QCOMPARE(window.minimizeAction->text(), QStringLiteral("Minimize to system tray"));
+        m_store.remove(QStringLiteral("MainWindow/maximized"));
+    }
+
     void workersRegisteredInStartOrder() {
         MainWindow window;
         QList<QByteArray> classes;
