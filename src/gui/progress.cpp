@@ -153,11 +153,11 @@ void ProgressWindow::stopPushButtonPressed() {
 }
 
 void ProgressWindow::applyLimit(const QString &limit) {
-    if (status == QLatin1String("scheduled")) {
-        m_window->marrowvale_db->updateAddLinkTable(
-            {{{QStringLiteral("gid"), gid}, {QStringLiteral("limit_value"), limit}}});
+    // Kept with the download: a stop and resume starts with it again.
+    m_window->marrowvale_db->updateAddLinkTable(
+        {{{QStringLiteral("gid"), gid}, {QStringLiteral("limit_value"), limit}}});
+    if (status == QLatin1String("scheduled"))
         return;
-    }
     onEngine([gid = gid, limit] { limitSpeed(gid, limit); });
 }
 

@@ -363,8 +363,8 @@ private slots:
     }
 
     // A download stored with a limit runs with it; the window opens showing
-    // it, as no change. A change acts on the engine at once; unticking
-    // lifts the engine's limit and leaves the record's.
+    // it, as no change. A change acts on the engine at once and is kept with
+    // the download; unticking lifts both.
     void limitActsOnTheRunningDownload() {
         const QString id = gid(1);
         QPointer<ProgressWindow> window = openRunningDownload(id, QStringLiteral("2.0M"));
@@ -379,6 +379,7 @@ private slots:
         window->limit_pushButton->click();
         QVERIFY(!window->limit_pushButton->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(engineLimit(id), QStringLiteral("1572864"), 5000);
+        QCOMPARE(storedLimit(id), QStringLiteral("1.5M"));
 
         window->limit_comboBox->setCurrentIndex(0);
         QVERIFY(window->limit_pushButton->isEnabled());
@@ -389,10 +390,39 @@ private slots:
         window->limit_checkBox->setChecked(false);
         QVERIFY(!window->limit_frame->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(engineLimit(id), QStringLiteral("0"), 5000);
-        QCOMPARE(storedLimit(id), QStringLiteral("2.0M"));
+        QCOMPARE(storedLimit(id), QStringLiteral("0"));
         window->limit_checkBox->setChecked(true);
         QVERIFY(window->limit_pushButton->isEnabled());
         QCOMPARE(engineStatus(id), QStringLiteral("active"));
+    }
+
+    // A limit applied while the download runs stays after Stop and Resume:
+    // the engine gets it again and the bytes arrive at its pace.
+    void limitStaysAfterStopAndResume() {
+        const QString id = gid(1);
+        QPointer<ProgressWindow> window = openRunningDownload(id);
+        QVERIFY(window);
+        window->limit_checkBox->setChecked(true);
+        window->limit_comboBox->setCurrentIndex(0);
+        window->limit_spinBox->setValue(32);
+        window->limit_pushButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(engineLimit(id), QStringLiteral("32768"), 5000);
+
+        window->stop_pushButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->marrowvale_db->searchGidInDownloadTable(id)
+                                      ->value(QStringLiteral("status"))
+                                      .toString(),
+                                  QStringLiteral("stopped"), 15000);
+        window = startRunning(id);
+        QVERIFY(window);
+        QCOMPARE(engineLimit(id), QStringLiteral("32768"));
+        // Half what the server sends; the engine counts in 16 KiB blocks.
+        const double rate = WindowFixture::measuredRate(id, 6);
+        QVERIFY2(rate > 32768 * 0.8 && rate < 32768 * 1.2, qPrintable(QString::number(rate)));
+        QVERIFY(limitRead(window));
+        QVERIFY(window->limit_checkBox->isChecked());
+        QCOMPARE(window->limit_spinBox->value(), 32.0);
     }
 
     // A download that waits for its start time takes the limit into its

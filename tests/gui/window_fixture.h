@@ -111,6 +111,23 @@ inline QString engineLimit(const QString &gid) {
                     : QStringLiteral("unknown");
 }
 
+/// The bytes the engine holds of gid; -1 when it does not know it.
+inline qint64 engineCompleted(const QString &gid) {
+    const XmlRpc::Reply reply = aria2Call(QStringLiteral("aria2.tellStatus"),
+                                          {gid, QVariantList{QStringLiteral("completedLength")}});
+    return reply.ok ? reply.value.toMap().value(QStringLiteral("completedLength")).toLongLong()
+                    : -1;
+}
+
+/// The rate at which gid arrives over seconds, in bytes per second, once
+/// the first second (the engine's burst) has passed.
+inline double measuredRate(const QString &gid, int seconds) {
+    QTest::qWait(1000);
+    const qint64 before = engineCompleted(gid);
+    QTest::qWait(seconds * 1000);
+    return double(engineCompleted(gid) - before) / seconds;
+}
+
 /// A progress window's resume, pause and stop as '1' (enabled) and '0'.
 inline QString buttonStates(const ProgressWindow *window) {
     QString states;
