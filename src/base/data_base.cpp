@@ -940,10 +940,10 @@ DbResult MarrowvaleDB::setDBTablesToDefaultValue() {
     return write("setDBTablesToDefaultValue", [](SqliteConnection &db) {
         SqliteConnection::Transaction transaction(db);
         const QString no = QStringLiteral("no");
+        // A queue's speed limit is the user's until changed, as a download's is.
         db.execute(QStringLiteral("UPDATE category_db_table SET start_time_enable = ?, "
-                                  "end_time_enable = ?, reverse = ?, limit_enable = ?, "
-                                  "after_download = ?"),
-                   {no, no, no, no, no});
+                                  "end_time_enable = ?, reverse = ?, after_download = ?"),
+                   {no, no, no, no});
         db.execute(
             QStringLiteral("UPDATE download_db_table SET status = ? "
                            "WHERE status IS NULL OR status NOT IN (?, ?)"),

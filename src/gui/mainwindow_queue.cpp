@@ -106,6 +106,11 @@ void MainWindow::startQueue() {
         QMutexLocker locker(&mutex);
         queue_list_dict.insert(category, queue);
     }
+    // The limit the user applied last stays the queue's.
+    if (limit_checkBox->isChecked()) {
+        queue->setLimitValue(limit_spinBox->value(), limit_comboBox->currentText());
+        queue->limit.store(true);
+    }
     registerThread(queue);
     // Its flag start hides the thread's start().
     queue->QThread::start();
@@ -225,11 +230,11 @@ void MainWindow::queuePanelWidget(const QString &category) {
     end_checkBox->setChecked(yes(*record, "end_time_enable"));
     setEditorTime(end_time_qDateTimeEdit, record->value(QStringLiteral("end_time")).toString());
     reverse_checkBox->setChecked(yes(*record, "reverse"));
-    // A running queue's limit and shutdown are its own; otherwise both are
-    // off and the stored limit is what the user is offered.
-    const bool limited = runs && queue->limit.load();
+    // A running queue's limit and shutdown are its own; otherwise the stored
+    // limit is what the next start takes, and the shutdown is off.
+    const bool limited = runs ? queue->limit.load() : yes(*record, "limit_enable");
     limit_checkBox->setChecked(limited);
-    if (limited) {
+    if (runs && limited) {
         const auto [value, unit] = queue->limitValue();
         limit_spinBox->setValue(value);
         limit_comboBox->setCurrentText(unit == QLatin1String("KiB/s") ? QStringLiteral("KiB/s")
@@ -275,6 +280,7 @@ void MainWindow::limitFrame(bool) {
     if (queue && queue->limit.exchange(false)) {
         queue->limit_changed.store(true);
         wakeSleepers();
+        storeQueuePanel();
     }
 }
 
@@ -290,6 +296,7 @@ void MainWindow::limitPushButtonPressed() {
         queue->limit.store(true);
         queue->limit_changed.store(true);
         wakeSleepers();
+        storeQueuePanel();
     }
 }
 

@@ -415,6 +415,8 @@ private slots:
                  QVariant(after));
         DbRecord expectedQueue = category(queue);
         expectedQueue.insert(QStringLiteral("start_time"), QStringLiteral("8:05"));
+        // The queue's limit stays the user's.
+        expectedQueue.insert(QStringLiteral("limit_enable"), QStringLiteral("yes"));
         expectedQueue.insert(QStringLiteral("limit_value"), QStringLiteral("12K"));
         expectedQueue.insert(QStringLiteral("gid_list"), QStringList{gid(1), gid(2)});
         QCOMPARE(*m_db->searchCategoryInCategoryTable(queue), expectedQueue);

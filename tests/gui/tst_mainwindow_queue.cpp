@@ -505,6 +505,42 @@ private slots:
         QCOMPARE(requested().count("/c.bin"), 1);
     }
 
+    // A limit applied to a running queue stays with it: stopped and started
+    // again, the queue runs its download at that pace, and the panel and
+    // the record keep it.
+    void limitStaysAfterTheQueueStartsAgain() {
+        serve("/long.bin", kLongFile, 64 * 1024);
+        storeQueue(kNight, {{"/long.bin"}});
+        openReadyWindow();
+        show(kNight);
+        startShownQueue();
+        QTRY_COMPARE_WITH_TIMEOUT(status("/long.bin"), QStringLiteral("downloading"), 10000);
+        m_window->limit_checkBox->setChecked(true);
+        m_window->limit_spinBox->setValue(32);
+        m_window->limit_comboBox->setCurrentText(QStringLiteral("KiB/s"));
+        m_window->limit_pushButton->click();
+        QTRY_COMPARE(engineLimit("/long.bin"), QStringLiteral("32768"));
+
+        const QPointer<Queue> first = m_window->queueOf(kNight);
+        m_window->stopQueueAction->trigger();
+        QVERIFY(first->wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(status("/long.bin"), QStringLiteral("stopped"), 10000);
+        QTRY_VERIFY(m_window->startQueueAction->isEnabled());
+        const DbRecord night =
+            m_window->marrowvale_db->searchCategoryInCategoryTable(kNight).value();
+        QCOMPARE(night.value(QStringLiteral("limit_enable")).toString(), QStringLiteral("yes"));
+        QCOMPARE(night.value(QStringLiteral("limit_value")).toString(), QStringLiteral("32.0K"));
+
+        startShownQueue();
+        QTRY_COMPARE_WITH_TIMEOUT(status("/long.bin"), QStringLiteral("downloading"), 10000);
+        QTRY_COMPARE(engineLimit("/long.bin"), QStringLiteral("32768"));
+        const double rate = WindowFixture::measuredRate(gidOf({"/long.bin"}), 6);
+        QVERIFY2(rate > 32768 * 0.8 && rate < 32768 * 1.2, qPrintable(QString::number(rate)));
+        QVERIFY(m_window->limit_checkBox->isChecked());
+        QCOMPARE(m_window->limit_spinBox->value(), 32.0);
+        m_window->stopQueueAction->trigger();
+    }
+
     // Closing stops the queue's download and waits for the queue, which
     // starts nothing more.
     void closingEndsTheQueue() {
