@@ -140,7 +140,8 @@ int marrowvaleMain(int &argc, char **argv) {
 #endif
     // Only the instance that holds the lock maintains the files.
     const QString tmpFolder = marrowvaleTmpFolder();
-    const bool lockTaken = takeInstanceLock();
+    const InstanceLock lock = takeInstanceLock();
+    const bool lockTaken = lock.outcome == InstanceLock::Outcome::Taken;
     if (lockTaken) {
         initialization(QStyleFactory::keys());
         if (setsProcessTitle(osName) && !setProcessTitle())
@@ -188,6 +189,15 @@ int marrowvaleMain(int &argc, char **argv) {
         clearSettings();
         print(stdout, QStringLiteral("Marrowvale restored default\n"));
         return 0;
+    }
+
+    // Without knowing whether an instance runs, nothing is started or handed over.
+    if (lock.outcome == InstanceLock::Outcome::Failed) {
+        const QString why =
+            QStringLiteral("Marrowvale cannot take its instance lock: ") + lock.problem;
+        sendToLog(why, QStringLiteral("ERROR"));
+        print(stderr, why + QStringLiteral(".\n"));
+        return 1;
     }
 
     // Links are stored even without the lock: the running instance reads them.

@@ -64,9 +64,9 @@ QJsonObject manifest(const QString &browser) {
     return object;
 }
 
-// The lock file of this HOME, whose third component names it.
+// The lock file of this HOME's instance, in its configuration folder.
 QString lockPath() {
-    return lockFileName(QDir::homePath(), 0);
+    return lockFilePath(determineConfigFolder() + QStringLiteral("/instance"));
 }
 
 // The process that holds the lock of this HOME, or 0.
@@ -206,8 +206,8 @@ private slots:
             QVERIFY(db.createTables());
         }
         QDir(WindowFixture::downloadFolder()).removeRecursively();
-        // A lock file left by a case that held it as another user.
-        QFile::remove(lockPath());
+        // The lock's folder left by a case that held it as another user.
+        QDir(QFileInfo(lockPath()).path()).removeRecursively();
         // What start-up writes for each browser.
         for (const char *browser : {"chromium", "firefox"})
             QVERIFY(browserIntegration(QLatin1String(browser)).jsonDone);
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, browser);
         openReadyWindow();
         // The test's window is the running instance.
-        QVERIFY(takeInstanceLock());
+        QCOMPARE(takeInstanceLock().outcome, InstanceLock::Outcome::Taken);
         const auto released = qScopeGuard([] { releaseInstanceLock(); });
         QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 

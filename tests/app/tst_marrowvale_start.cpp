@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <sqlite3.h>
@@ -21,6 +23,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,8 +45,14 @@ uint programUid() {
     return user ? user->pw_uid : getuid();
 }
 
+// The lock of this HOME's instance, in its configuration folder (tests run
+// without a runtime folder).
+QString instanceFolder() {
+    return configFolder() + QStringLiteral("/instance");
+}
+
 QString lockPath() {
-    return lockFileName(QDir::homePath(), programUid());
+    return lockFilePath(instanceFolder());
 }
 
 QByteArray framed(const QByteArray &body, std::optional<quint32> declared = std::nullopt) {
@@ -56,6 +65,9 @@ QByteArray framed(const QByteArray &body, std::optional<quint32> declared = std:
 class HeldLock {
 public:
     HeldLock() {
+        QDir().mkpath(instanceFolder());
+        ::chmod(QFile::encodeName(instanceFolder()).constData(), 0700);
+        Unprivileged::giveFolder(QDir::homePath());
         const QByteArray path = QFile::encodeName(lockPath());
         m_fd = open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (m_fd < 0)
@@ -401,10 +413,7 @@ private slots:
         setBrowserMarrowvale(browserMarrowvale);
         QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        QProcess &process = start(arguments, environment);
+        QProcess &process = start(arguments, displayEnvironment());
         process.write(message);
         process.closeWriteChannel();
         const bool browser = !arguments.isEmpty() && arguments.constFirst() == browserArgument();
@@ -570,21 +579,83 @@ private slots:
     }
 
     // A link planted at the lock name is not written through; the start
-    // then leaves its request for an instance instead.
-    void plantedLinkAtTheLockName() {
+    // says why it cannot go on, in the log too, and ends with a failure.
+    // --clear and --default need no lock.
+    void lockThatCannotBeTaken() {
         const QString victim = QDir::homePath() + QStringLiteral("/victim");
         QFile file(victim);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
         file.close();
-        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QVERIFY(QDir().mkpath(instanceFolder()));
         QVERIFY(QFile::link(victim, lockPath()));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 
-        QProcess &process = run({});
-        QCOMPARE(process.exitCode(), 0);
+        for (const QStringList &arguments :
+             {QStringList(),
+              QStringList{QStringLiteral("--link"), QStringLiteral("https://e.org/")},
+              QStringList{browserArgument()}}) {
+            QProcess &process = run(arguments);
+            QCOMPARE(process.exitCode(), 1);
+            QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                     QStringLiteral("Marrowvale cannot take its instance lock: ") + lockPath() +
+                         QStringLiteral(" cannot be opened: Too many levels of symbolic links.\n"));
+        }
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep me"));
-        QVERIFY(QFile::exists(tmpPath(QStringLiteral("show-window"))));
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+        QVERIFY(mailbox().isEmpty());
+        QVERIFY(TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"))
+                    .contains("ERROR - Marrowvale cannot take its instance lock: "));
+        QCOMPARE(run({QStringLiteral("--default")}).exitCode(), 0);
+        QCOMPARE(run({QStringLiteral("--clear")}).exitCode(), 0);
+    }
+
+    // The lock belongs to the configuration the instance keeps: a file at
+    // the name an earlier version used, made and held by another user,
+    // does not keep the program from starting; nor does an instance of a
+    // home with the same last name. A home written relative to the working
+    // folder is the same home: no second instance of it starts.
+    void lockOfThisConfigurationOnly() {
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        const QList<QByteArray> homePath = QFile::encodeName(QDir::homePath()).split('/');
+        const QByteArray oldName = "/tmp/marrowvale_exec_" + homePath.value(2) + ".lock";
+        const int foreign = ::open(oldName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+        QVERIFY(foreign >= 0);
+        const auto removed = qScopeGuard([&] {
+            ::close(foreign);
+            ::unlink(oldName.constData());
+        });
+        QVERIFY(lockf(foreign, F_TLOCK, 0) == 0);
+
+        const QString sameName =
+            QDir::homePath() + QStringLiteral("/other/") + QFileInfo(QDir::homePath()).fileName();
+        QVERIFY(QDir().mkpath(sameName));
+        setBrowserMarrowvale(QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QProcessEnvironment environment = displayEnvironment();
+        QProcess &first = start({}, environment);
+        QVERIFY(isRunningAsInstance(first));
+
+        environment.insert(QStringLiteral("HOME"), sameName);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           sameName + QStringLiteral("/.config"));
+        QProcess &second = start({}, environment);
+        QVERIFY(!second.waitForFinished(5000));
+
+        QProcessEnvironment relative = displayEnvironment();
+        relative.insert(QStringLiteral("HOME"), QFileInfo(QDir::homePath()).fileName());
+        relative.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        QProcess &third = *m_running.emplace_back(std::make_unique<QProcess>());
+        third.setProcessEnvironment(relative);
+        third.setWorkingDirectory(QFileInfo(QDir::homePath()).path());
+        Unprivileged::configure(third, QStringLiteral(MARROWVALE_BINARY), {});
+        third.start();
+        // It asked the first to show its window and ended.
+        QVERIFY(third.waitForFinished(20000));
+        QCOMPARE(third.exitCode(), 0);
+        QCOMPARE(lockHolder(), static_cast<pid_t>(first.processId()));
     }
 
 private:
@@ -606,6 +677,13 @@ private:
         if (!process.waitForFinished(20000))
             qWarning("the program did not end");
         return process;
+    }
+
+    QProcessEnvironment displayEnvironment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        return environment;
     }
 
     // True when a browser's host ended with 0 and left the instance as a
