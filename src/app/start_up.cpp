@@ -77,16 +77,15 @@ void clearSettings() {
 
 } // namespace
 
-StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool browserUrl,
-                         bool browserMarrowvale, bool pluginListEmpty) {
+StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool pluginListEmpty) {
     if (!lockTaken) {
         if (!browserInvoked && pluginListEmpty)
             return StartOutcome::AskToShowWindow;
         return StartOutcome::End;
     }
-    if (browserInvoked && !browserUrl && !browserMarrowvale)
-        return StartOutcome::EndWithoutWindow;
-    return browserInvoked ? StartOutcome::BuildWindowApart : StartOutcome::BuildWindow;
+    if (!browserInvoked)
+        return StartOutcome::BuildWindow;
+    return pluginListEmpty ? StartOutcome::EndWithoutWindow : StartOutcome::BuildWindowApart;
 }
 
 bool startInTray(const CommandLineOptions &options, bool linksStored, bool browserMarrowvale) {
@@ -168,13 +167,12 @@ int marrowvaleMain(int &argc, char **argv) {
 
     // The browser is greeted before anything is read from it.
     QList<QVariantMap> pluginList;
-    bool browserUrl = true;
     if (options.browserInvoked) {
         NativeMessaging::writeGreeting();
-        const NativeMessaging::Decoded decoded = NativeMessaging::decodeMessage(
-            NativeMessaging::readMessage(NativeMessaging::fileDescriptorReader(0)), osName);
-        browserUrl = decoded.browserUrl;
-        pluginList = NativeMessaging::linksTaken(decoded.links);
+        pluginList = NativeMessaging::linksTaken(
+            NativeMessaging::decodeMessage(
+                NativeMessaging::readMessage(NativeMessaging::fileDescriptorReader(0)), osName)
+                .links);
     }
 
     // Maintenance runs whether or not this process holds the lock.
@@ -220,8 +218,7 @@ int marrowvaleMain(int &argc, char **argv) {
     }
     const bool tray = startInTray(options, linksStored, browserMarrowvale);
 
-    switch (decideStart(lockTaken, options.browserInvoked, browserUrl, browserMarrowvale,
-                        pluginList.isEmpty())) {
+    switch (decideStart(lockTaken, options.browserInvoked, pluginList.isEmpty())) {
     case StartOutcome::BuildWindow:
         return runMarrowvaleApplication(argc, argv, tray);
     case StartOutcome::BuildWindowApart:

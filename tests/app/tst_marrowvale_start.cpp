@@ -23,7 +23,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,6 +170,8 @@ class TestMarrowvaleStart : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(Unprivileged::ensureUser());
+        // What a start leaves behind, detached or not, becomes this test's.
+        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         // The instances that stay need a display; this one is always there.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -182,6 +186,7 @@ private slots:
             m_screen->run(QStringLiteral("trayer"),
                           {QStringLiteral("--SetDockType"), QStringLiteral("true")});
         }
+        m_displayPrograms = TestHome::childProcesses();
     }
 
     // Each case starts from an empty HOME that the program's user owns.
@@ -207,6 +212,7 @@ private slots:
             }
         }
         m_running.clear();
+        endLeftBehind();
     }
 
     void cleanupTestCase() {
@@ -378,18 +384,20 @@ private slots:
         QTest::addColumn<QString>("window"); // "none", "hidden" or "shown"
         const QStringList browser{browserArgument()};
         const QByteArray noLinks = framed("{\"version\": \"1.0\"}");
+        // A browser's host starts the program only for a link it can take,
+        // whatever "browser-marrowvale" says.
         QTest::newRow("browser without url_links, browser-marrowvale no")
             << browser << noLinks << "no"
             << "none";
         QTest::newRow("browser without url_links, browser-marrowvale yes")
             << browser << noLinks << "yes"
-            << "hidden";
-        QTest::newRow("browser with an empty message, browser-marrowvale no")
-            << browser << framed({}) << "no"
-            << "shown";
+            << "none";
         QTest::newRow("browser with an empty message, browser-marrowvale yes")
             << browser << framed({}) << "yes"
-            << "hidden";
+            << "none";
+        QTest::newRow("browser with only a refused link")
+            << browser << framed("{\"url_links\": [{\"url\": \"javascript:alert(1)\"}]}") << "yes"
+            << "none";
         QTest::newRow("browser with a link")
             << browser << framed("{\"url_links\": [{\"url\": \"https://example.org/\"}]}") << "no"
             << "hidden";
@@ -420,6 +428,8 @@ private slots:
         if (window == QLatin1String("none")) {
             QVERIFY(!isRunningAsInstance(process));
             QCOMPARE(process.exitCode(), 0);
+            // Nothing was left apart from the host either.
+            QVERIFY2(nothingLeftBehind(), qPrintable(m_left.join(QStringLiteral("; "))));
         } else if (browser) {
             QVERIFY(runsApart(process));
             QCOMPARE(mainWindowShown(), window == QLatin1String("shown"));
@@ -511,9 +521,11 @@ private slots:
         QProcess &first = start({browserArgument()});
         first.write(input);
         first.closeWriteChannel();
-        // With "browser-marrowvale" "yes" (the default) the instance starts, in the tray.
-        QVERIFY(runsApart(first));
+        // Even with "browser-marrowvale" "yes" (the default) nothing starts.
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitCode(), 0);
         QCOMPARE(first.readAllStandardOutput(), NativeMessaging::greeting());
+        QVERIFY2(nothingLeftBehind(), qPrintable(m_left.join(QStringLiteral("; "))));
 
         QVERIFY(mailbox().isEmpty());
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
@@ -659,6 +671,55 @@ private slots:
     }
 
 private:
+    // Whether this test started the process, or its display runs it.
+    bool notLeftBehind(qint64 pid) const {
+        return m_displayPrograms.contains(pid) ||
+               std::any_of(m_running.cbegin(), m_running.cend(),
+                           [pid](const std::unique_ptr<QProcess> &process) {
+                               return process->processId() == pid;
+                           });
+    }
+
+    // The processes a start left behind, as this test's children (zombies
+    // reaped), less those it started itself.
+    QStringList leftBehind() {
+        QStringList left;
+        for (const qint64 pid : TestHome::childProcesses()) {
+            if (notLeftBehind(pid))
+                continue;
+            const QByteArray stat = TestHome::procFile(pid, "stat");
+            if (stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z")
+                ::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG);
+            else
+                left.append(QString::fromLocal8Bit(TestHome::procFile(pid, "cmdline"))
+                                .replace(QChar(0), QLatin1Char(' ')));
+        }
+        return left;
+    }
+
+    // True when nothing shows up left behind for two seconds; what did is
+    // in m_left, and is ended.
+    bool nothingLeftBehind() {
+        const bool found = QTest::qWaitFor(
+            [this] {
+                m_left = leftBehind();
+                return !m_left.isEmpty();
+            },
+            2000);
+        endLeftBehind();
+        return !found;
+    }
+
+    // Ends, by its process, each process left behind.
+    void endLeftBehind() {
+        for (const qint64 pid : TestHome::childProcesses()) {
+            if (notLeftBehind(pid))
+                continue;
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            ::waitpid(static_cast<pid_t>(pid), nullptr, 0);
+        }
+    }
+
     QProcess &
     start(const QStringList &arguments,
           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
@@ -718,6 +779,8 @@ private:
     }
 
     std::vector<std::unique_ptr<QProcess>> m_running;
+    QList<qint64> m_displayPrograms; ///< the display's own: Xvfb, openbox, trayer
+    QStringList m_left;
     pid_t m_apart = 0;
     std::unique_ptr<VirtualDisplay> m_screen;
     QString m_display;
