@@ -11,6 +11,7 @@
 #include "marrowvale_application.h"
 #include "native_messaging.h"
 #include "process_title.h"
+#include "session_bus.h"
 #include "settings.h"
 #include "useful_tools.h"
 
@@ -137,6 +138,9 @@ int marrowvaleMain(int &argc, char **argv) {
         return 1;
     }
 #endif
+    // Before any thread: nothing this process starts may launch a bus.
+    SessionBus::keepFromLaunching(osName);
+
     // Only the instance that holds the lock maintains the files.
     const QString tmpFolder = marrowvaleTmpFolder();
     const InstanceLock lock = takeInstanceLock();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -588,6 +589,39 @@ private slots:
         std::sort(rows.begin(), rows.end());
         QCOMPARE(rows, expected);
         QVERIFY(QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
+    }
+
+    // With no session bus, nothing the program starts outlives it: Qt's
+    // tray icon, accessibility bridge and theme, and the credential store,
+    // would have libdbus launch a bus through dbus-launch, which stays. This
+    // test is the subreaper of everything the program leaves behind.
+    void noSessionBusIsLaunched() {
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+            QSKIP("dbus-launch is not installed: no bus could be launched");
+        setBrowserMarrowvale(QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QProcessEnvironment environment = displayEnvironment();
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess &program = start({}, environment);
+        QVERIFY(isRunningAsInstance(program));
+        QVERIFY(mainWindowShown());
+        // Closed as at a logout.
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(30000));
+        // The engine ends with the program, within a second or two.
+        const bool gone = QTest::qWaitFor(
+            [this] {
+                m_left = leftBehind();
+                return m_left.isEmpty();
+            },
+            10000);
+        endLeftBehind();
+        QVERIFY2(gone, qPrintable(m_left.join(QStringLiteral("; "))));
+        // The credential store is simply unavailable, and says so.
+        QVERIFY(TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"))
+                    .contains("No credential store answered (there is no session bus)"));
     }
 
     // A link planted at the lock name is not written through; the start
