@@ -15,6 +15,17 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+InstanceLock answer(InstanceLock::Outcome outcome, const QString &problem = QString()) {
+    InstanceLock lock;
+    lock.outcome = outcome;
+    lock.problem = problem;
+    return lock;
+}
+
+} // namespace
+
 QString lockFilePath(const QString &instanceFolder) {
     return QDir(instanceFolder).filePath(QStringLiteral("instance.lock"));
 }
@@ -29,14 +40,15 @@ InstanceLock takeInstanceLock() {
     // The handle stays open until the process ends; so does the ownership.
     const HANDLE mutex = CreateMutexW(nullptr, TRUE, L"marrowvale_download_manager");
     if (mutex == nullptr)
-        return {InstanceLock::Outcome::Failed,
-                QStringLiteral("the named mutex cannot be created (error %1)").arg(GetLastError())};
+        return answer(
+            InstanceLock::Outcome::Failed,
+            QStringLiteral("the named mutex cannot be created (error %1)").arg(GetLastError()));
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(mutex);
-        return {InstanceLock::Outcome::Held, QString()};
+        return answer(InstanceLock::Outcome::Held);
     }
     heldMutex = mutex;
-    return {InstanceLock::Outcome::Taken, QString()};
+    return answer(InstanceLock::Outcome::Taken);
 }
 
 void releaseInstanceLock() {
@@ -60,8 +72,10 @@ int heldLockFile = -1;
 InstanceLock takeInstanceLock() {
     const InstanceFolder::Choice folder = InstanceFolder::choose();
     if (folder.path.isEmpty())
-        return {InstanceLock::Outcome::Failed, folder.problem};
-    return takeInstanceLock(lockFilePath(folder.path));
+        return answer(InstanceLock::Outcome::Failed, folder.problem);
+    InstanceLock lock = takeInstanceLock(lockFilePath(folder.path));
+    lock.folder = folder.path;
+    return lock;
 }
 
 InstanceLock takeInstanceLock(const QString &lockFilePath) {
@@ -69,21 +83,21 @@ InstanceLock takeInstanceLock(const QString &lockFilePath) {
     const int fd = open(QFile::encodeName(lockFilePath).constData(),
                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return {InstanceLock::Outcome::Failed, lockFilePath +
-                                                   QStringLiteral(" cannot be opened: ") +
-                                                   QString::fromLocal8Bit(strerror(errno))};
+        return answer(InstanceLock::Outcome::Failed, lockFilePath +
+                                                         QStringLiteral(" cannot be opened: ") +
+                                                         QString::fromLocal8Bit(strerror(errno)));
     if (lockf(fd, F_TLOCK, 0) != 0) {
         const int error = errno;
         close(fd);
         if (error == EACCES || error == EAGAIN)
-            return {InstanceLock::Outcome::Held, QString()};
-        return {InstanceLock::Outcome::Failed, lockFilePath +
-                                                   QStringLiteral(" cannot be locked: ") +
-                                                   QString::fromLocal8Bit(strerror(error))};
+            return answer(InstanceLock::Outcome::Held);
+        return answer(InstanceLock::Outcome::Failed, lockFilePath +
+                                                         QStringLiteral(" cannot be locked: ") +
+                                                         QString::fromLocal8Bit(strerror(error)));
     }
     // Left open: the lock lasts until the process ends or gives it up.
     heldLockFile = fd;
-    return {InstanceLock::Outcome::Taken, QString()};
+    return answer(InstanceLock::Outcome::Taken);
 }
 
 void releaseInstanceLock() {

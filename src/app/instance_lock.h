@@ -14,6 +14,7 @@ struct InstanceLock {
     };
     Outcome outcome = Outcome::Failed;
     QString problem; ///< why it failed, for the user and the log
+    QString folder;  ///< the instance folder it is in; empty on Windows
 };
 
 /// Takes the one-instance lock of this user and keeps it for the life of the

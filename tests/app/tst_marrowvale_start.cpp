@@ -13,11 +13,13 @@
 #include "virtualdisplay.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -264,6 +266,25 @@ private slots:
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
     }
 
+    // An instance that takes no password (none listens) and no credential
+    // store: the link waits without it, and the start says so.
+    void passwordThatCannotBeHandedOver() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess &process =
+            run({QStringLiteral("--link"), QStringLiteral("https://bob:s3cret-pw@example.org/f")});
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 QStringLiteral("Marrowvale could not hand the password of a link over to the "
+                                "running instance; the link waits there without it.\n"));
+        QCOMPARE(mailbox(),
+                 QList<QStringList>{linkRow(QStringLiteral("https://bob@example.org/f"))});
+        const QByteArray log =
+            TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"));
+        QVERIFY(log.contains("WARNING - The passwords of the handed-over links could not reach"));
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), "s3cret-pw"));
+    }
+
     void companionsWithoutLinkStoreNothing() {
         HeldLock lock;
         QVERIFY(lock.locked());
@@ -479,6 +500,88 @@ private slots:
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
         QCOMPARE(mailbox().value(0).value(6), QStringLiteral("old"));
         QVERIFY(instance.state() == QProcess::Running);
+    }
+
+    // A password written into a handed-over link reaches the server, which
+    // refuses "bob:", on each way a link is handed over: --link and the
+    // browser's host, to a running instance (over its socket) or to none
+    // (kept by the start itself, or piped to the copy it starts apart). No
+    // file under the home and no command line of what runs keeps it. This
+    // machine's program has no Secret Service (the test's is another
+    // user's), so nothing but the hand-off can bring the password.
+    void handedOverPasswordReachesTheServer_data() {
+        QTest::addColumn<bool>("browser");
+        QTest::addColumn<bool>("instanceRunning");
+        QTest::newRow("--link, to the running instance") << false << true;
+        QTest::newRow("--link, as the instance") << false << false;
+        QTest::newRow("browser, to the running instance") << true << true;
+        QTest::newRow("browser, to the copy started apart") << true << false;
+    }
+    void handedOverPasswordReachesTheServer() {
+        QFETCH(bool, browser);
+        QFETCH(bool, instanceRunning);
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        const QByteArray password = "p@ss:50%off";
+        HttpTestServer server;
+        HttpResource file;
+        file.size = 300 * 1024;
+        file.basicAuthUser = "bob";
+        file.basicAuthPassword = password;
+        server.setResource("/auth/file.bin", file);
+        QString link = server.url(QStringLiteral("/auth/file.bin"));
+        link.insert(
+            link.indexOf(QLatin1String("://")) + 3,
+            QStringLiteral("bob:") +
+                QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(password))) +
+                QLatin1Char('@'));
+        setBrowserMarrowvale(QStringLiteral("no"));
+        TestHome::setSetting(QStringLiteral("settings/after-dialog"), QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        if (instanceRunning)
+            QVERIFY(isRunningAsInstance(start({}, displayEnvironment())));
+
+        QProcess &handOff = start(browser ? QStringList{browserArgument()}
+                                          : QStringList{QStringLiteral("--link"), link},
+                                  displayEnvironment());
+        if (browser)
+            handOff.write(framed("{\"url_links\": [{\"url\": \"" + link.toUtf8() + "\"}]}"));
+        handOff.closeWriteChannel();
+        if (browser && !instanceRunning) {
+            QVERIFY(runsApart(handOff));
+        } else if (instanceRunning) {
+            QVERIFY(handOff.waitForFinished(20000));
+            QCOMPARE(handOff.exitCode(), 0);
+        }
+
+        // The dialog opens with the link; OK has the focus.
+        QVERIFY(QTest::qWaitFor(
+            [this] { return m_screen->windowShown(QStringLiteral("Enter Your Link")); }, 30000));
+        QVERIFY(m_screen->xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                   QStringLiteral("--name"), QStringLiteral("^Enter Your Link$"),
+                                   QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                   QStringLiteral("key"), QStringLiteral("space")}));
+        const QByteArray content = HttpTestServer::generatedContent(0, file.size);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QDirIterator found(QDir::homePath(), {QStringLiteral("file.bin")}, QDir::Files,
+                                   QDirIterator::Subdirectories);
+                return found.hasNext() && TestHome::readFile(found.next()) == content;
+            },
+            30000));
+
+        // Nothing to say: the password went where the link went.
+        if (handOff.state() == QProcess::NotRunning)
+            QCOMPARE(handOff.readAllStandardError(), QByteArray());
+        const QByteArray encoded = QUrl::toPercentEncoding(QString::fromLatin1(password));
+        const QByteArray basic = QByteArray("bob:" + password).toBase64();
+        for (const QByteArray &secret : {password, encoded, basic})
+            QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), secret));
+        for (const qint64 pid : TestHome::childProcesses() + QList<qint64>{m_apart}) {
+            const QByteArray commandLine = TestHome::procFile(pid, "cmdline");
+            for (const QByteArray &secret : {password, encoded, basic})
+                QVERIFY2(!commandLine.contains(secret), commandLine.constData());
+        }
     }
 
     // Malformed input from a browser: a defined end, nothing after the
