@@ -7,7 +7,7 @@ RUNTIME_PACKAGES=(aria2 ffmpeg yt-dlp fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb xauth)
 # clang and its runtimes: the sanitizer build and the fuzz targets.
 SANITIZER_PACKAGES=(clang libclang-rt-dev)
-TEST_PACKAGES=(dbus gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
+TEST_PACKAGES=(dbus dbus-x11 gnome-keyring libsecret-tools imagemagick x11-apps x11-utils util-linux passwd
     openbox trayer xdotool at-spi2-core python3-pyatspi fonts-noto-core fonts-noto-cjk
     desktop-file-utils appstream man-db file dpkg-dev lintian)
 

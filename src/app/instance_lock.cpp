@@ -1,22 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "instance_lock.h"
 
+#include "instance_folder.h"
+
 #include <QDir>
 #include <QFile>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
-QString lockFileName(const QString &home, unsigned int uid) {
-    const QStringList components = home.split(QLatin1Char('/'));
-    const QString user = components.size() >= 3 && !components.at(2).isEmpty()
-                             ? components.at(2)
-                             : QStringLiteral("uid") + QString::number(uid);
-    return QStringLiteral("/tmp/marrowvale_exec_") + user + QStringLiteral(".lock");
+namespace {
+
+InstanceLock answer(InstanceLock::Outcome outcome, const QString &problem = QString()) {
+    InstanceLock lock;
+    lock.outcome = outcome;
+    lock.problem = problem;
+    return lock;
+}
+
+} // namespace
+
+QString lockFilePath(const QString &instanceFolder) {
+    return QDir(instanceFolder).filePath(QStringLiteral("instance.lock"));
 }
 
 #ifdef Q_OS_WIN
@@ -25,17 +36,19 @@ namespace {
 HANDLE heldMutex = nullptr;
 }
 
-bool takeInstanceLock() {
+InstanceLock takeInstanceLock() {
     // The handle stays open until the process ends; so does the ownership.
     const HANDLE mutex = CreateMutexW(nullptr, TRUE, L"marrowvale_download_manager");
     if (mutex == nullptr)
-        return false;
+        return answer(
+            InstanceLock::Outcome::Failed,
+            QStringLiteral("the named mutex cannot be created (error %1)").arg(GetLastError()));
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(mutex);
-        return false;
+        return answer(InstanceLock::Outcome::Held);
     }
     heldMutex = mutex;
-    return true;
+    return answer(InstanceLock::Outcome::Taken);
 }
 
 void releaseInstanceLock() {
@@ -46,7 +59,7 @@ void releaseInstanceLock() {
     heldMutex = nullptr;
 }
 
-bool takeInstanceLock(const QString &) {
+InstanceLock takeInstanceLock(const QString &) {
     return takeInstanceLock();
 }
 
@@ -56,23 +69,35 @@ namespace {
 int heldLockFile = -1;
 }
 
-bool takeInstanceLock() {
-    return takeInstanceLock(lockFileName(QDir::homePath(), getuid()));
+InstanceLock takeInstanceLock() {
+    const InstanceFolder::Choice folder = InstanceFolder::choose();
+    if (folder.path.isEmpty())
+        return answer(InstanceLock::Outcome::Failed, folder.problem);
+    InstanceLock lock = takeInstanceLock(lockFilePath(folder.path));
+    lock.folder = folder.path;
+    return lock;
 }
 
-bool takeInstanceLock(const QString &lockFilePath) {
-    // O_NOFOLLOW: a link planted at this name in /tmp is never written through.
+InstanceLock takeInstanceLock(const QString &lockFilePath) {
+    // O_NOFOLLOW: a link planted at this name is never written through.
     const int fd = open(QFile::encodeName(lockFilePath).constData(),
                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
+        return answer(InstanceLock::Outcome::Failed, lockFilePath +
+                                                         QStringLiteral(" cannot be opened: ") +
+                                                         QString::fromLocal8Bit(strerror(errno)));
     if (lockf(fd, F_TLOCK, 0) != 0) {
+        const int error = errno;
         close(fd);
-        return false;
+        if (error == EACCES || error == EAGAIN)
+            return answer(InstanceLock::Outcome::Held);
+        return answer(InstanceLock::Outcome::Failed, lockFilePath +
+                                                         QStringLiteral(" cannot be locked: ") +
+                                                         QString::fromLocal8Bit(strerror(error)));
     }
     // Left open: the lock lasts until the process ends or gives it up.
     heldLockFile = fd;
-    return true;
+    return answer(InstanceLock::Outcome::Taken);
 }
 
 void releaseInstanceLock() {

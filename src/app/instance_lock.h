@@ -3,21 +3,28 @@
 
 #include <QString>
 
-/// The per-user lock file: "/tmp/marrowvale_exec_" + the third component of
-/// the home path + ".lock" (/home/alice gives alice). A shorter home path
-/// ("/", "/root") or an empty third component takes "uid" + the user id, so
-/// users never share a lock.
-QString lockFileName(const QString &home, unsigned int uid);
+/// The lock file in the folder of this user's instance (InstanceFolder).
+QString lockFilePath(const QString &instanceFolder);
+
+struct InstanceLock {
+    enum class Outcome {
+        Taken,  ///< this process is the instance
+        Held,   ///< another instance of this user holds it
+        Failed, ///< it could not be asked: see problem
+    };
+    Outcome outcome = Outcome::Failed;
+    QString problem; ///< why it failed, for the user and the log
+    QString folder;  ///< the instance folder it is in; empty on Windows
+};
 
 /// Takes the one-instance lock of this user and keeps it for the life of the
 /// process: the lock file above (never opened through a symbolic link) with an
 /// exclusive record lock, or on Windows the named mutex
-/// "marrowvale_download_manager". False when another process holds it, or
-/// when the lock file cannot be opened.
-bool takeInstanceLock();
+/// "marrowvale_download_manager".
+InstanceLock takeInstanceLock();
 
 /// The same for an explicit lock-file path (POSIX systems).
-bool takeInstanceLock(const QString &lockFilePath);
+InstanceLock takeInstanceLock(const QString &lockFilePath);
 
 /// Gives up the lock this process took, so that another process can take it.
 void releaseInstanceLock();

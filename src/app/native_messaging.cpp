@@ -150,15 +150,11 @@ ReadResult readMessage(const Reader &reader) {
 
 Decoded decodeMessage(const ReadResult &message, const QString &osName) {
     Decoded decoded;
-    if (message.status != ReadStatus::Message || message.body.isEmpty())
-        return decoded;
-    decoded.browserUrl = false;
-    if (!isValidUtf8(message.body))
+    if (message.status != ReadStatus::Message || !isValidUtf8(message.body))
         return decoded;
     const QJsonDocument document = QJsonDocument::fromJson(message.body);
-    if (!document.isObject() || !document.object().contains(QLatin1String("url_links")))
+    if (!document.isObject())
         return decoded;
-    decoded.browserUrl = true;
     const QJsonArray entries = document.object().value(QLatin1String("url_links")).toArray();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();

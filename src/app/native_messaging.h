@@ -50,9 +50,6 @@ struct ReadResult {
 ReadResult readMessage(const Reader &reader);
 
 struct Decoded {
-    /// False when a whole, non-empty message came without usable "url_links"
-    /// (missing, or the message is no JSON object in UTF-8).
-    bool browserUrl = true;
     QList<QVariantMap> links; ///< plugin link records, in message order
 };
 

@@ -10,14 +10,15 @@
 enum class StartOutcome {
     BuildWindow,      ///< build the application and the main window
     BuildWindowApart, ///< a browser start: the window runs in a copy apart from the browser
-    EndWithoutWindow, ///< a browser start whose message had no links; status 0
+    EndWithoutWindow, ///< a browser start that brought no link to take; status 0
     AskToShowWindow,  ///< a second start without links: write "show-window"; status 0
     End,              ///< a second start whose links are stored already; status 0
 };
 
-/// The decision table of `main`.
-StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool browserUrl,
-                         bool browserMarrowvale, bool pluginListEmpty);
+/// The decision table of `main`. A browser's host starts the program only
+/// for a link it can take: an empty, malformed or link-less message starts
+/// nothing, whatever "browser-marrowvale" says.
+StartOutcome decideStart(bool lockTaken, bool browserInvoked, bool pluginListEmpty);
 
 /// `start_in_tray`: --tray or --link given, links stored, or a browser start
 /// while "browser-marrowvale" is "yes".

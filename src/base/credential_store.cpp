@@ -2,6 +2,7 @@
 #include "credential_store.h"
 
 #include "logger.h"
+#include "session_bus.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -19,7 +20,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QFileInfo>
 #endif
 
 #include <atomic>
@@ -84,13 +84,10 @@ QString secretServiceProblem(const QDBusConnection &bus) {
 // As above, on the session bus the keychain library would use. Never starts
 // a bus: libdbus would launch one when none is given.
 QString secretServiceProblem() {
-    QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty()) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus")))
-            return QStringLiteral("there is no session bus");
-        address = QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
-    }
+    const QString address = SessionBus::address(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                                qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (address.isEmpty())
+        return QStringLiteral("there is no session bus");
     const QString name = QStringLiteral("marrowvale credential check");
     QString problem;
     {

@@ -1171,23 +1171,32 @@ QString PluginsDB::defaultPath() {
 
 DbResult PluginsDB::createTables() {
     return write("createTables", [](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
         db.execute(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS plugins_db_table(ID INTEGER PRIMARY KEY, link TEXT, "
             "referer TEXT, load_cookies TEXT, user_agent TEXT, header TEXT, out TEXT, "
-            "status TEXT)"));
+            "status TEXT, password_token TEXT)"));
+        // A mailbox of an earlier version lacks the token.
+        bool token = false;
+        for (const Row &column : db.query(QStringLiteral("PRAGMA table_info(plugins_db_table)")))
+            token = token || column.value(1).toString() == QLatin1String("password_token");
+        if (!token)
+            db.execute(
+                QStringLiteral("ALTER TABLE plugins_db_table ADD COLUMN password_token TEXT"));
+        transaction.commit();
     });
 }
 
 namespace {
 
-// The mailbox keeps no password: it waits in the credential store under the
-// row's ID until the running instance reads the row; the user name stays in
-// the link and marks the rows that have one.
-QString pluginAccount(const QVariant &id) {
-    return QStringLiteral("plugin-") + id.toString();
+// A password that no process kept in memory waits in the credential store
+// under its token until the running instance reads the row.
+QString pluginAccount(const QString &token) {
+    return QStringLiteral("plugin-") + token;
 }
 
 const QString kPluginPassword = QStringLiteral("download_passwd");
+const QString kPasswordToken = QStringLiteral("password_token");
 
 QString linkWithUserInfo(const LinkCredentials &split) {
     const int start = split.link.indexOf(QLatin1String("://")) + 3;
@@ -1199,44 +1208,51 @@ QString linkWithUserInfo(const LinkCredentials &split) {
 
 } // namespace
 
-DbResult PluginsDB::insertInPluginsTable(const DbRecordList &links) {
-    return write("insertInPluginsTable", [&links](SqliteConnection &db) {
-        SqliteConnection::Transaction transaction(db);
-        const QString sql = insertSql(QStringLiteral("plugins_db_table"),
-                                      kPluginColumns + QStringList{QStringLiteral("status")});
-        for (DbRecord link : links) {
-            LinkCredentials split =
-                splitLinkCredentials(link.value(QStringLiteral("link")).toString());
-            const std::optional<QString> password = split.password;
-            if (password) {
-                split.password.reset();
-                link.insert(QStringLiteral("link"), linkWithUserInfo(split));
-            }
-            db.execute(sql, valuesOf(link, kPluginColumns) << QStringLiteral("new"));
-            // Stored before the commit: the row is never read without it.
-            if (password)
-                CredentialStore::writePassword(
-                    pluginAccount(
-                        db.query(QStringLiteral("SELECT last_insert_rowid()")).first().value(0)),
-                    kPluginPassword, *password);
+void PluginsDB::storePassword(const QString &token, const QString &password) {
+    CredentialStore::writePassword(pluginAccount(token), kPluginPassword, password);
+}
+
+DbResult PluginsDB::insertInPluginsTable(const DbRecordList &links, const PasswordRoute &route) {
+    DbRecordList rows;
+    QList<PasswordHandOff::Entry> passwords;
+    for (DbRecord link : links) {
+        LinkCredentials split = splitLinkCredentials(link.value(QStringLiteral("link")).toString());
+        if (split.password) {
+            const QString token = PasswordHandOff::newToken();
+            passwords.append({token, *split.password});
+            split.password.reset();
+            link.insert(QStringLiteral("link"), linkWithUserInfo(split));
+            link.insert(kPasswordToken, token);
         }
+        rows.append(link);
+    }
+    // Handed over before any row is stored: the row is never read without it.
+    if (!passwords.isEmpty())
+        (route ? route : PasswordRoute(&PasswordHandOff::keep))(passwords);
+    return write("insertInPluginsTable", [&rows](SqliteConnection &db) {
+        SqliteConnection::Transaction transaction(db);
+        const QStringList columns = kPluginColumns + QStringList{kPasswordToken};
+        const QString sql = insertSql(QStringLiteral("plugins_db_table"),
+                                      columns + QStringList{QStringLiteral("status")});
+        for (const DbRecord &row : rows)
+            db.execute(sql, valuesOf(row, columns) << QStringLiteral("new"));
         transaction.commit();
     });
 }
 
 DbRecordList PluginsDB::returnNewLinks() {
-    using Read = std::pair<DbRecordList, QVariantList>; // records and their IDs
-    auto [links, ids] = read<Read>("returnNewLinks", [](SqliteConnection &db) {
+    using Read = std::pair<DbRecordList, QStringList>; // records and their tokens
+    auto [links, tokens] = read<Read>("returnNewLinks", [](SqliteConnection &db) {
         // The write lock taken at BEGIN keeps other processes from adding rows
         // between the read and the mark.
         SqliteConnection::Transaction transaction(db);
         const QVariantList fresh = {QStringLiteral("new")};
         Read found;
-        for (Row row : db.query(selectSql(QStringList{QStringLiteral("ID")} + kPluginColumns,
+        for (Row row : db.query(selectSql(QStringList{kPasswordToken} + kPluginColumns,
                                           QStringLiteral("plugins_db_table"),
                                           QStringLiteral("WHERE status = ? ORDER BY ID")),
                                 fresh)) {
-            found.second.append(row.takeFirst());
+            found.second.append(row.takeFirst().toString());
             found.first.append(recordOf(kPluginColumns, row));
         }
         if (!found.first.isEmpty())
@@ -1248,15 +1264,25 @@ DbRecordList PluginsDB::returnNewLinks() {
     // The password goes back into the link in memory only; the main database
     // moves it out again when it stores the download.
     for (int i = 0; i < links.size(); ++i) {
+        const QString &token = tokens.at(i);
+        if (token.isEmpty())
+            continue;
+        std::optional<QString> password = PasswordHandOff::take(token);
+        if (!password) {
+            password = CredentialStore::readPassword(pluginAccount(token), kPluginPassword);
+            if (password)
+                CredentialStore::deletePassword(pluginAccount(token), kPluginPassword);
+        }
+        if (!password) {
+            sendToLog(QStringLiteral("The password of handed-over link %1 did not arrive; it "
+                                     "waits without it.")
+                          .arg(i + 1),
+                      QStringLiteral("WARNING"));
+            continue;
+        }
         LinkCredentials split =
             splitLinkCredentials(links.at(i).value(QStringLiteral("link")).toString());
-        if (!split.user)
-            continue;
-        const QString account = pluginAccount(ids.at(i));
-        split.password = CredentialStore::readPassword(account, kPluginPassword);
-        if (!split.password)
-            continue;
-        CredentialStore::deletePassword(account, kPluginPassword);
+        split.password = password;
         links[i].insert(QStringLiteral("link"), linkWithUserInfo(split));
     }
     return links;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "password_hand_off.h"
+
 #include <QDate>
 #include <QList>
 #include <QMutex>
@@ -8,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -240,9 +243,23 @@ public:
     /// "plugins.db" in marrowvaleTmpFolder().
     static QString defaultPath();
 
+    /// Where the passwords written into handed-over links go, before their
+    /// rows are stored (PasswordHandOff::keep when none is given).
+    using PasswordRoute = std::function<void(const QList<PasswordHandOff::Entry> &)>;
+
     DbResult createTables();
-    DbResult insertInPluginsTable(const DbRecordList &links);
-    /// Reads the "new" rows and marks them "old" in one transaction.
+    /// Stores the records with status "new". A password written into a link
+    /// leaves it (the user name stays and marks the row) for route, with a
+    /// new token that its row keeps in `password_token`.
+    DbResult insertInPluginsTable(const DbRecordList &links,
+                                  const PasswordRoute &route = PasswordRoute());
+    /// Reads the "new" rows and marks them "old" in one transaction. A row's
+    /// password, kept in this process's memory (PasswordHandOff::take) or
+    /// else in the credential store under "plugin-<token>", goes back into
+    /// its link, and is forgotten there.
     DbRecordList returnNewLinks();
     DbResult deleteOldLinks();
+    /// Keeps a handed-over password in the credential store under its
+    /// token, where returnNewLinks looks when no process kept it.
+    static void storePassword(const QString &token, const QString &password);
 };

@@ -98,7 +98,8 @@ Result run(const QString &program, const QStringList &arguments, const Bounds &b
 }
 
 #ifdef Q_OS_WIN
-bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid) {
+bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid,
+                   const DetachedInput &) {
     QProcess process;
     prepare(process);
     process.setProgram(program);
@@ -157,7 +158,7 @@ void writeWhole(int fd, const void *buffer, size_t size) {
 // stays taken in the child for ever. Qt's own startDetached looks the program up
 // on PATH and copies the arguments after its fork, so it is not used here.
 [[noreturn]] void runDetachedChild(const char *path, char **argv, char **envp, int devNull,
-                                   int pidPipe, int execPipe) {
+                                   int input, int pidPipe, int execPipe) {
     ::setsid();
     const pid_t grandchild = ::fork();
     if (grandchild == 0) {
@@ -169,10 +170,11 @@ void writeWhole(int fd, const void *buffer, size_t size) {
         ::sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         for (int fd = 0; fd <= 2; ++fd) {
-            if (devNull == fd)
+            const int source = fd == 0 && input >= 0 ? input : devNull;
+            if (source == fd)
                 ::fcntl(fd, F_SETFD, 0);
             else
-                ::dup2(devNull, fd);
+                ::dup2(source, fd);
         }
         ::execve(path, argv, envp);
         const int error = errno;
@@ -185,7 +187,8 @@ void writeWhole(int fd, const void *buffer, size_t size) {
 
 } // namespace
 
-bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid) {
+bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid,
+                   const DetachedInput &input) {
     const QString path =
         program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
     if (path.isEmpty())
@@ -195,7 +198,8 @@ bool startDetached(const QString &program, const QStringList &arguments, qint64 
     for (const QString &argument : arguments)
         argv.texts.push_back(QFile::encodeName(argument));
     CStrings envp;
-    for (const QString &entry : QProcessEnvironment::systemEnvironment().toStringList())
+    for (const QString &entry :
+         QProcessEnvironment::systemEnvironment().toStringList() + input.environment)
         envp.texts.push_back(entry.toLocal8Bit());
     char **argvArray = argv.array();
     char **envpArray = envp.array();
@@ -217,7 +221,8 @@ bool startDetached(const QString &program, const QStringList &arguments, qint64 
     }
     const pid_t child = ::fork();
     if (child == 0)
-        runDetachedChild(argvArray[0], argvArray, envpArray, devNull, pidPipe[1], execPipe[1]);
+        runDetachedChild(argvArray[0], argvArray, envpArray, devNull, input.standardInput,
+                         pidPipe[1], execPipe[1]);
     ::close(devNull);
     ::close(pidPipe[1]);
     ::close(execPipe[1]);

@@ -44,9 +44,16 @@ Result run(const QString &program, const QStringList &arguments, int timeoutMs =
 Result run(const QString &program, const QStringList &arguments, const Bounds &bounds,
            const QByteArray &standardInput = QByteArray());
 
-/// Starts the program and lets it go; its standard streams lead nowhere.
-/// *pid, when given, receives its process id.
-bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid = nullptr);
+/// What a detached program gets besides its arguments (POSIX systems).
+struct DetachedInput {
+    int standardInput = -1;  ///< its standard input; nowhere when below 0
+    QStringList environment; ///< "NAME=VALUE" entries added to this process's
+};
+
+/// Starts the program and lets it go; its standard streams lead nowhere
+/// (but input's). *pid, when given, receives its process id.
+bool startDetached(const QString &program, const QStringList &arguments, qint64 *pid = nullptr,
+                   const DetachedInput &input = {});
 
 /// Applies the per-platform start flags to a process the caller drives itself.
 void prepare(QProcess &process);

@@ -27,7 +27,8 @@ bool unreadable(QStringView line) {
 }
 
 bool hasHost(const QString &line) {
-    const QUrl url(line, QUrl::TolerantMode);
+    // A password may hold "@" as it is: the host follows the last one.
+    const QUrl url(splitLinkCredentials(line).link, QUrl::TolerantMode);
     return url.isValid() && !url.host().isEmpty();
 }
 

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -206,7 +207,19 @@ LinkCredentials splitLinkCredentials(const QString &link) {
         return {link, std::nullopt, std::nullopt};
     const QString userInfo = link.mid(start, at - start);
     const int colon = userInfo.indexOf(QLatin1Char(':'));
-    auto decoded = [](const QString &part) { return QUrl::fromPercentEncoding(part.toUtf8()); };
+    // Escapes are decoded when every "%" starts one and they make UTF-8;
+    // otherwise the text was written as it is ("50%off").
+    auto decoded = [](const QString &part) {
+        const QByteArray bytes = part.toUtf8();
+        for (int i = bytes.indexOf('%'); i >= 0; i = bytes.indexOf('%', i + 1)) {
+            if (i + 2 >= bytes.size() || !isxdigit(static_cast<unsigned char>(bytes.at(i + 1))) ||
+                !isxdigit(static_cast<unsigned char>(bytes.at(i + 2))))
+                return part;
+        }
+        const QByteArray text = QByteArray::fromPercentEncoding(bytes);
+        const QString result = QString::fromUtf8(text);
+        return result.toUtf8() == text ? result : part;
+    };
     LinkCredentials split{link.left(start) + link.mid(at + 1), std::nullopt, std::nullopt};
     split.user = decoded(colon < 0 ? userInfo : userInfo.left(colon));
     if (colon >= 0)

@@ -52,7 +52,9 @@ QString humanReadbleSize(T size, const QString &inputType = QStringLiteral("file
 bool isHttpLink(const QString &text);
 
 /// A link with its user name and password taken out ("http://u:p@h/" is
-/// "http://h/"), and the two percent-decoded; without either, link alone.
+/// "http://h/"; the last "@" before the host's end splits them), and the two
+/// percent-decoded unless they hold a "%" that starts no escape or the
+/// escapes make no UTF-8 ("50%off" stays); without either, link alone.
 struct LinkCredentials {
     QString link;
     std::optional<QString> user;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -289,6 +290,8 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     // The link comes last: the credentials it may carry go into fields that
     // are prefilled and wired by now. Moved before the link is inspected.
     connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::moveLinkCredentials);
+    connect(link_lineEdit, &QLineEdit::editingFinished, this,
+            &AddLinkWindow::settleLinkCredentials);
     m_linkInspection =
         connect(link_lineEdit, &QLineEdit::textChanged, this, &AddLinkWindow::linkLineChanged);
     const QString linkKey = QStringLiteral("link");
@@ -304,7 +307,30 @@ AddLinkWindow::AddLinkWindow(QWidget *parent, AddLinkCallBack callback, QSetting
     restoreWindowGeometry();
 }
 
+namespace {
+
+// Whether the link's host has ended: a path, query or fragment follows it.
+bool hostIsWhole(const QString &link) {
+    const int scheme = link.indexOf(QLatin1String("://"));
+    if (scheme < 0)
+        return true;
+    const int end = link.indexOf(QRegularExpression(QStringLiteral("[/?#]")), scheme + 3);
+    return end >= 0;
+}
+
+} // namespace
+
 void AddLinkWindow::moveLinkCredentials(const QString &text) {
+    // One character more or less: a key typed, and the host may go on.
+    const bool typed = qAbs(text.size() - m_linkText.size()) == 1;
+    m_linkText = text;
+    if (typed && !hostIsWhole(text))
+        return;
+    settleLinkCredentials();
+}
+
+void AddLinkWindow::settleLinkCredentials() {
+    const QString text = link_lineEdit->text();
     const DbRecord split = withoutLinkCredentials({{QStringLiteral("link"), text}});
     const QString link = split.value(QStringLiteral("link")).toString();
     if (link == text)
@@ -331,7 +357,9 @@ void AddLinkWindow::linkLineChanged(const QString &text) {
     download_later_pushButton->setEnabled(hasLink);
     if (!hasLink)
         return;
-    auto *thread = new AddLinkSpiderThread(DbRecord{{QStringLiteral("link"), text}});
+    // A link still being typed may hold credentials: never sent along.
+    auto *thread = new AddLinkSpiderThread(
+        DbRecord{{QStringLiteral("link"), splitLinkCredentials(text).link}});
     connect(thread, &AddLinkSpiderThread::ADDLINKSPIDERSIGNAL, this,
             &AddLinkWindow::addLinkSpiderCallBack);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -373,6 +401,7 @@ DbRecord AddLinkWindow::addLinkDictionary() const {
 }
 
 void AddLinkWindow::okButtonPressed(bool download_later) {
+    settleLinkCredentials();
     rememberAccess(accessFields(), *marrowvale_setting);
 
     m_callback(addLinkDictionary(), download_later, add_queue_comboBox->currentText());

@@ -134,7 +134,10 @@ public:
 
 public slots:
     /// A user name and password written into the link go to the download's
-    /// credential fields at once, so the link field never shows them.
+    /// credential fields, so the link field does not keep them: at once
+    /// when the link arrives whole (handed in, pasted), and for a link typed
+    /// key by key once its host is whole or the field is left, as a
+    /// password may hold "@" as it is.
     void moveLinkCredentials(const QString &text);
     void linkLineChanged(const QString &text);
     void changeFolder();
@@ -149,9 +152,12 @@ protected:
     DbRecord addLinkDictionary() const;
     /// Edits of the link no longer start an inspection of it.
     void endLinkInspection();
+    /// Moves the credentials the link field holds now, typed or not.
+    void settleLinkCredentials();
 
 private:
     AddLinkCallBack m_callback;
+    QString m_linkText; ///< the link field's text before its last change
     ThreadRegistry m_registerThread;
     QMetaObject::Connection m_linkInspection;
 };

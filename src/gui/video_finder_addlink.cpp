@@ -343,6 +343,7 @@ void VideoFinderAddLink::advancedFormatFrame(bool checked) {
 }
 
 void VideoFinderAddLink::okButtonPressed(bool download_later) {
+    settleLinkCredentials();
     const int videoRow = video_format_selection_comboBox->currentIndex();
     const int audioRow = audio_format_selection_comboBox->currentIndex();
     const MediaFormat video = m_listing.no_audio_list.value(videoRow - 1);

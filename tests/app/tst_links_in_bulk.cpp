@@ -6,9 +6,11 @@
 // real aria2c from the loopback server.
 #include "browser_integration.h"
 #include "browser_plugin_queue.h"
+#include "credential_store.h"
 #include "customized_widgets.h"
 #include "data_base.h"
 #include "guitestmain.h"
+#include "hand_off.h"
 #include "httptestserver.h"
 #include "instance_lock.h"
 #include "logger.h"
@@ -47,6 +49,7 @@ constexpr qint64 kFileSize = 300 * 1024;
 const QByteArray kReferer = "https://shop.example/downloads";
 const QByteArray kCookie = "session=s3cr3t";
 const QByteArray kAgent = "ExampleBrowser/1.0";
+const QByteArray kPassword = "p@ss:50%off";
 
 QByteArray framed(const QByteArray &body) {
     const quint32 length = static_cast<quint32>(body.size());
@@ -64,9 +67,9 @@ QJsonObject manifest(const QString &browser) {
     return object;
 }
 
-// The lock file of this HOME, whose third component names it.
+// The lock file of this HOME's instance, in its configuration folder.
 QString lockPath() {
-    return lockFileName(QDir::homePath(), 0);
+    return lockFilePath(determineConfigFolder() + QStringLiteral("/instance"));
 }
 
 // The process that holds the lock of this HOME, or 0.
@@ -195,6 +198,11 @@ private slots:
         file.requiredCookie = kCookie;
         file.requiredUserAgent = kAgent;
         m_server.setResource("/guarded.bin", file);
+        HttpResource guarded;
+        guarded.size = kFileSize;
+        guarded.basicAuthUser = "bob";
+        guarded.basicAuthPassword = kPassword;
+        m_server.setResource("/auth.bin", guarded);
     }
 
     void init() {
@@ -206,8 +214,8 @@ private slots:
             QVERIFY(db.createTables());
         }
         QDir(WindowFixture::downloadFolder()).removeRecursively();
-        // A lock file left by a case that held it as another user.
-        QFile::remove(lockPath());
+        // The lock's folder left by a case that held it as another user.
+        QDir(QFileInfo(lockPath()).path()).removeRecursively();
         // What start-up writes for each browser.
         for (const char *browser : {"chromium", "firefox"})
             QVERIFY(browserIntegration(QLatin1String(browser)).jsonDone);
@@ -226,7 +234,7 @@ private slots:
         QFETCH(QString, browser);
         openReadyWindow();
         // The test's window is the running instance.
-        QVERIFY(takeInstanceLock());
+        QCOMPARE(takeInstanceLock().outcome, InstanceLock::Outcome::Taken);
         const auto released = qScopeGuard([] { releaseInstanceLock(); });
         QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 
@@ -295,9 +303,13 @@ private slots:
         const QString path = QDir::home().filePath(QStringLiteral("links.txt"));
         QFile list(path);
         QVERIFY(list.open(QIODevice::WriteOnly));
+        // The last one needs a user name and password, written as they are.
+        QString guarded = m_server.url(QStringLiteral("/auth.bin"));
+        guarded.insert(guarded.indexOf(QLatin1String("://")) + 3,
+                       QString::fromLatin1("bob:" + kPassword + '@'));
         list.write((m_server.url(QStringLiteral("/plain.bin")) +
                     QStringLiteral("\r\nnot a link\r\n  ") +
-                    m_server.url(QStringLiteral("/named")) + QStringLiteral("\r\n"))
+                    m_server.url(QStringLiteral("/named")) + QStringLiteral("\r\n") + guarded)
                        .toUtf8());
         list.close();
 
@@ -317,7 +329,7 @@ private slots:
         QPointer<TextQueue> dialog =
             qobject_cast<TextQueue *>(m_window->text_queue_window_list.first().data());
         QVERIFY(dialog);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->links_table->rowCount(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->links_table->rowCount(), 3, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(dialog->links_table->item(1, 0)->text(), QStringLiteral("named"),
                                   20000);
         QVERIFY(dialog->skipped_label->text().contains(QLatin1Char('1')));
@@ -327,7 +339,33 @@ private slots:
         QCOMPARE(dialog->add_queue_comboBox->currentText(), queue);
         QTest::mouseClick(dialog->ok_pushButton, Qt::LeftButton);
         QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
-        downloadShownQueue(queue, {QStringLiteral("named"), QStringLiteral("plain.bin")});
+        downloadShownQueue(queue, {QStringLiteral("auth.bin"), QStringLiteral("named"),
+                                   QStringLiteral("plain.bin")});
+        // Only the user's own file keeps it.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), kPassword));
+    }
+
+    // No instance takes the passwords of a hand-off: a credential store
+    // keeps them for it under their tokens; without one they are lost (the
+    // caller says so). Nothing keeps them in a file.
+    void passwordsWithoutAChannel() {
+        bool lost = false;
+        const QString nowhere = QDir::home().filePath(QStringLiteral("no-instance"));
+        QVERIFY(HandOff::storePluginLinks(
+            {{{QStringLiteral("link"),
+               QString::fromLatin1("https://bob:" + kPassword + "@e.org/f")}}},
+            marrowvaleTmpFolder(), HandOff::toRunningInstance(nowhere, &lost)));
+        QCOMPARE(lost, CredentialStore::usingMemoryFallback());
+        const DbRecordList read = PluginsDB().returnNewLinks();
+        QCOMPARE(read.size(), 1);
+        const LinkCredentials split =
+            splitLinkCredentials(read.first().value(QStringLiteral("link")).toString());
+        QCOMPARE(split.user, std::optional<QString>(QStringLiteral("bob")));
+        // This process's memory keeps it when no store does: a real
+        // hand-off ends here, and the instance finds nothing.
+        QCOMPARE(split.password, std::optional<QString>(QString::fromLatin1(kPassword)));
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), kPassword));
     }
 
     // With no instance running, the browser's host leaves one behind, in a

@@ -13,14 +13,22 @@
 #include "virtualdisplay.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,8 +50,14 @@ uint programUid() {
     return user ? user->pw_uid : getuid();
 }
 
+// The lock of this HOME's instance, in its configuration folder (tests run
+// without a runtime folder).
+QString instanceFolder() {
+    return configFolder() + QStringLiteral("/instance");
+}
+
 QString lockPath() {
-    return lockFileName(QDir::homePath(), programUid());
+    return lockFilePath(instanceFolder());
 }
 
 QByteArray framed(const QByteArray &body, std::optional<quint32> declared = std::nullopt) {
@@ -56,6 +70,9 @@ QByteArray framed(const QByteArray &body, std::optional<quint32> declared = std:
 class HeldLock {
 public:
     HeldLock() {
+        QDir().mkpath(instanceFolder());
+        ::chmod(QFile::encodeName(instanceFolder()).constData(), 0700);
+        Unprivileged::giveFolder(QDir::homePath());
         const QByteArray path = QFile::encodeName(lockPath());
         m_fd = open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (m_fd < 0)
@@ -156,6 +173,8 @@ class TestMarrowvaleStart : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(Unprivileged::ensureUser());
+        // What a start leaves behind, detached or not, becomes this test's.
+        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         // The instances that stay need a display; this one is always there.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -170,6 +189,7 @@ private slots:
             m_screen->run(QStringLiteral("trayer"),
                           {QStringLiteral("--SetDockType"), QStringLiteral("true")});
         }
+        m_displayPrograms = TestHome::childProcesses();
     }
 
     // Each case starts from an empty HOME that the program's user owns.
@@ -195,6 +215,7 @@ private slots:
             }
         }
         m_running.clear();
+        endLeftBehind();
     }
 
     void cleanupTestCase() {
@@ -243,6 +264,25 @@ private slots:
         QCOMPARE(mailbox(), QList<QStringList>{linkRow(link)});
         QVERIFY(QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+    }
+
+    // An instance that takes no password (none listens) and no credential
+    // store: the link waits without it, and the start says so.
+    void passwordThatCannotBeHandedOver() {
+        HeldLock lock;
+        QVERIFY(lock.locked());
+        QProcess &process =
+            run({QStringLiteral("--link"), QStringLiteral("https://bob:s3cret-pw@example.org/f")});
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 QStringLiteral("Marrowvale could not hand the password of a link over to the "
+                                "running instance; the link waits there without it.\n"));
+        QCOMPARE(mailbox(),
+                 QList<QStringList>{linkRow(QStringLiteral("https://bob@example.org/f"))});
+        const QByteArray log =
+            TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"));
+        QVERIFY(log.contains("WARNING - The passwords of the handed-over links could not reach"));
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), "s3cret-pw"));
     }
 
     void companionsWithoutLinkStoreNothing() {
@@ -366,18 +406,20 @@ private slots:
         QTest::addColumn<QString>("window"); // "none", "hidden" or "shown"
         const QStringList browser{browserArgument()};
         const QByteArray noLinks = framed("{\"version\": \"1.0\"}");
+        // A browser's host starts the program only for a link it can take,
+        // whatever "browser-marrowvale" says.
         QTest::newRow("browser without url_links, browser-marrowvale no")
             << browser << noLinks << "no"
             << "none";
         QTest::newRow("browser without url_links, browser-marrowvale yes")
             << browser << noLinks << "yes"
-            << "hidden";
-        QTest::newRow("browser with an empty message, browser-marrowvale no")
-            << browser << framed({}) << "no"
-            << "shown";
+            << "none";
         QTest::newRow("browser with an empty message, browser-marrowvale yes")
             << browser << framed({}) << "yes"
-            << "hidden";
+            << "none";
+        QTest::newRow("browser with only a refused link")
+            << browser << framed("{\"url_links\": [{\"url\": \"javascript:alert(1)\"}]}") << "yes"
+            << "none";
         QTest::newRow("browser with a link")
             << browser << framed("{\"url_links\": [{\"url\": \"https://example.org/\"}]}") << "no"
             << "hidden";
@@ -401,16 +443,15 @@ private slots:
         setBrowserMarrowvale(browserMarrowvale);
         QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        QProcess &process = start(arguments, environment);
+        QProcess &process = start(arguments, displayEnvironment());
         process.write(message);
         process.closeWriteChannel();
         const bool browser = !arguments.isEmpty() && arguments.constFirst() == browserArgument();
         if (window == QLatin1String("none")) {
             QVERIFY(!isRunningAsInstance(process));
             QCOMPARE(process.exitCode(), 0);
+            // Nothing was left apart from the host either.
+            QVERIFY2(nothingLeftBehind(), qPrintable(m_left.join(QStringLiteral("; "))));
         } else if (browser) {
             QVERIFY(runsApart(process));
             QCOMPARE(mainWindowShown(), window == QLatin1String("shown"));
@@ -461,6 +502,88 @@ private slots:
         QVERIFY(instance.state() == QProcess::Running);
     }
 
+    // A password written into a handed-over link reaches the server, which
+    // refuses "bob:", on each way a link is handed over: --link and the
+    // browser's host, to a running instance (over its socket) or to none
+    // (kept by the start itself, or piped to the copy it starts apart). No
+    // file under the home and no command line of what runs keeps it. This
+    // machine's program has no Secret Service (the test's is another
+    // user's), so nothing but the hand-off can bring the password.
+    void handedOverPasswordReachesTheServer_data() {
+        QTest::addColumn<bool>("browser");
+        QTest::addColumn<bool>("instanceRunning");
+        QTest::newRow("--link, to the running instance") << false << true;
+        QTest::newRow("--link, as the instance") << false << false;
+        QTest::newRow("browser, to the running instance") << true << true;
+        QTest::newRow("browser, to the copy started apart") << true << false;
+    }
+    void handedOverPasswordReachesTheServer() {
+        QFETCH(bool, browser);
+        QFETCH(bool, instanceRunning);
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        const QByteArray password = "p@ss:50%off";
+        HttpTestServer server;
+        HttpResource file;
+        file.size = 300 * 1024;
+        file.basicAuthUser = "bob";
+        file.basicAuthPassword = password;
+        server.setResource("/auth/file.bin", file);
+        QString link = server.url(QStringLiteral("/auth/file.bin"));
+        link.insert(
+            link.indexOf(QLatin1String("://")) + 3,
+            QStringLiteral("bob:") +
+                QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(password))) +
+                QLatin1Char('@'));
+        setBrowserMarrowvale(QStringLiteral("no"));
+        TestHome::setSetting(QStringLiteral("settings/after-dialog"), QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        if (instanceRunning)
+            QVERIFY(isRunningAsInstance(start({}, displayEnvironment())));
+
+        QProcess &handOff = start(browser ? QStringList{browserArgument()}
+                                          : QStringList{QStringLiteral("--link"), link},
+                                  displayEnvironment());
+        if (browser)
+            handOff.write(framed("{\"url_links\": [{\"url\": \"" + link.toUtf8() + "\"}]}"));
+        handOff.closeWriteChannel();
+        if (browser && !instanceRunning) {
+            QVERIFY(runsApart(handOff));
+        } else if (instanceRunning) {
+            QVERIFY(handOff.waitForFinished(20000));
+            QCOMPARE(handOff.exitCode(), 0);
+        }
+
+        // The dialog opens with the link; OK has the focus.
+        QVERIFY(QTest::qWaitFor(
+            [this] { return m_screen->windowShown(QStringLiteral("Enter Your Link")); }, 30000));
+        QVERIFY(m_screen->xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                   QStringLiteral("--name"), QStringLiteral("^Enter Your Link$"),
+                                   QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                   QStringLiteral("key"), QStringLiteral("space")}));
+        const QByteArray content = HttpTestServer::generatedContent(0, file.size);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QDirIterator found(QDir::homePath(), {QStringLiteral("file.bin")}, QDir::Files,
+                                   QDirIterator::Subdirectories);
+                return found.hasNext() && TestHome::readFile(found.next()) == content;
+            },
+            30000));
+
+        // Nothing to say: the password went where the link went.
+        if (handOff.state() == QProcess::NotRunning)
+            QCOMPARE(handOff.readAllStandardError(), QByteArray());
+        const QByteArray encoded = QUrl::toPercentEncoding(QString::fromLatin1(password));
+        const QByteArray basic = QByteArray("bob:" + password).toBase64();
+        for (const QByteArray &secret : {password, encoded, basic})
+            QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), secret));
+        for (const qint64 pid : TestHome::childProcesses() + QList<qint64>{m_apart}) {
+            const QByteArray commandLine = TestHome::procFile(pid, "cmdline");
+            for (const QByteArray &secret : {password, encoded, basic})
+                QVERIFY2(!commandLine.contains(secret), commandLine.constData());
+        }
+    }
+
     // Malformed input from a browser: a defined end, nothing after the
     // greeting, nothing stored, as a second start and as the first one.
     void malformedMessages_data() {
@@ -502,9 +625,11 @@ private slots:
         QProcess &first = start({browserArgument()});
         first.write(input);
         first.closeWriteChannel();
-        // With "browser-marrowvale" "yes" (the default) the instance starts, in the tray.
-        QVERIFY(runsApart(first));
+        // Even with "browser-marrowvale" "yes" (the default) nothing starts.
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitCode(), 0);
         QCOMPARE(first.readAllStandardOutput(), NativeMessaging::greeting());
+        QVERIFY2(nothingLeftBehind(), qPrintable(m_left.join(QStringLiteral("; "))));
 
         QVERIFY(mailbox().isEmpty());
         QVERIFY(!QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
@@ -569,25 +694,169 @@ private slots:
         QVERIFY(QFile::exists(tmpPath(QStringLiteral("marrowvale-plugin-ready"))));
     }
 
+    // With no session bus, nothing the program starts outlives it: Qt's
+    // tray icon, accessibility bridge and theme, and the credential store,
+    // would have libdbus launch a bus through dbus-launch, which stays. This
+    // test is the subreaper of everything the program leaves behind.
+    void noSessionBusIsLaunched() {
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+            QSKIP("dbus-launch is not installed: no bus could be launched");
+        setBrowserMarrowvale(QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QProcessEnvironment environment = displayEnvironment();
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess &program = start({}, environment);
+        QVERIFY(isRunningAsInstance(program));
+        QVERIFY(mainWindowShown());
+        // Closed as at a logout.
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(30000));
+        // The engine ends with the program, within a second or two.
+        const bool gone = QTest::qWaitFor(
+            [this] {
+                m_left = leftBehind();
+                return m_left.isEmpty();
+            },
+            10000);
+        endLeftBehind();
+        QVERIFY2(gone, qPrintable(m_left.join(QStringLiteral("; "))));
+        // The credential store is simply unavailable, and says so.
+        QVERIFY(TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"))
+                    .contains("No credential store answered (there is no session bus)"));
+    }
+
     // A link planted at the lock name is not written through; the start
-    // then leaves its request for an instance instead.
-    void plantedLinkAtTheLockName() {
+    // says why it cannot go on, in the log too, and ends with a failure.
+    // --clear and --default need no lock.
+    void lockThatCannotBeTaken() {
         const QString victim = QDir::homePath() + QStringLiteral("/victim");
         QFile file(victim);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
         file.close();
-        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QVERIFY(QDir().mkpath(instanceFolder()));
         QVERIFY(QFile::link(victim, lockPath()));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
 
-        QProcess &process = run({});
-        QCOMPARE(process.exitCode(), 0);
+        for (const QStringList &arguments :
+             {QStringList(),
+              QStringList{QStringLiteral("--link"), QStringLiteral("https://e.org/")},
+              QStringList{browserArgument()}}) {
+            QProcess &process = run(arguments);
+            QCOMPARE(process.exitCode(), 1);
+            QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                     QStringLiteral("Marrowvale cannot take its instance lock: ") + lockPath() +
+                         QStringLiteral(" cannot be opened: Too many levels of symbolic links.\n"));
+        }
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep me"));
-        QVERIFY(QFile::exists(tmpPath(QStringLiteral("show-window"))));
+        QVERIFY(!QFile::exists(tmpPath(QStringLiteral("show-window"))));
+        QVERIFY(mailbox().isEmpty());
+        QVERIFY(TestHome::readFile(configFolder() + QStringLiteral("/marrowvaledm.log"))
+                    .contains("ERROR - Marrowvale cannot take its instance lock: "));
+        QCOMPARE(run({QStringLiteral("--default")}).exitCode(), 0);
+        QCOMPARE(run({QStringLiteral("--clear")}).exitCode(), 0);
+    }
+
+    // The lock belongs to the configuration the instance keeps: a file at
+    // the name an earlier version used, made and held by another user,
+    // does not keep the program from starting; nor does an instance of a
+    // home with the same last name. A home written relative to the working
+    // folder is the same home: no second instance of it starts.
+    void lockOfThisConfigurationOnly() {
+        if (m_display.isEmpty())
+            QSKIP("Xvfb could not be started");
+        const QList<QByteArray> homePath = QFile::encodeName(QDir::homePath()).split('/');
+        const QByteArray oldName = "/tmp/marrowvale_exec_" + homePath.value(2) + ".lock";
+        const int foreign = ::open(oldName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+        QVERIFY(foreign >= 0);
+        const auto removed = qScopeGuard([&] {
+            ::close(foreign);
+            ::unlink(oldName.constData());
+        });
+        QVERIFY(lockf(foreign, F_TLOCK, 0) == 0);
+
+        const QString sameName =
+            QDir::homePath() + QStringLiteral("/other/") + QFileInfo(QDir::homePath()).fileName();
+        QVERIFY(QDir().mkpath(sameName));
+        setBrowserMarrowvale(QStringLiteral("no"));
+        QVERIFY(Unprivileged::giveFolder(QDir::homePath()));
+        QProcessEnvironment environment = displayEnvironment();
+        QProcess &first = start({}, environment);
+        QVERIFY(isRunningAsInstance(first));
+
+        environment.insert(QStringLiteral("HOME"), sameName);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           sameName + QStringLiteral("/.config"));
+        QProcess &second = start({}, environment);
+        QVERIFY(!second.waitForFinished(5000));
+
+        QProcessEnvironment relative = displayEnvironment();
+        relative.insert(QStringLiteral("HOME"), QFileInfo(QDir::homePath()).fileName());
+        relative.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        QProcess &third = *m_running.emplace_back(std::make_unique<QProcess>());
+        third.setProcessEnvironment(relative);
+        third.setWorkingDirectory(QFileInfo(QDir::homePath()).path());
+        Unprivileged::configure(third, QStringLiteral(MARROWVALE_BINARY), {});
+        third.start();
+        // It asked the first to show its window and ended.
+        QVERIFY(third.waitForFinished(20000));
+        QCOMPARE(third.exitCode(), 0);
+        QCOMPARE(lockHolder(), static_cast<pid_t>(first.processId()));
     }
 
 private:
+    // Whether this test started the process, or its display runs it.
+    bool notLeftBehind(qint64 pid) const {
+        return m_displayPrograms.contains(pid) ||
+               std::any_of(m_running.cbegin(), m_running.cend(),
+                           [pid](const std::unique_ptr<QProcess> &process) {
+                               return process->processId() == pid;
+                           });
+    }
+
+    // The processes a start left behind, as this test's children (zombies
+    // reaped), less those it started itself.
+    QStringList leftBehind() {
+        QStringList left;
+        for (const qint64 pid : TestHome::childProcesses()) {
+            if (notLeftBehind(pid))
+                continue;
+            const QByteArray stat = TestHome::procFile(pid, "stat");
+            if (stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z")
+                ::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG);
+            else
+                left.append(QString::fromLocal8Bit(TestHome::procFile(pid, "cmdline"))
+                                .replace(QChar(0), QLatin1Char(' ')));
+        }
+        return left;
+    }
+
+    // True when nothing shows up left behind for two seconds; what did is
+    // in m_left, and is ended.
+    bool nothingLeftBehind() {
+        const bool found = QTest::qWaitFor(
+            [this] {
+                m_left = leftBehind();
+                return !m_left.isEmpty();
+            },
+            2000);
+        endLeftBehind();
+        return !found;
+    }
+
+    // Ends, by its process, each process left behind.
+    void endLeftBehind() {
+        for (const qint64 pid : TestHome::childProcesses()) {
+            if (notLeftBehind(pid))
+                continue;
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            ::waitpid(static_cast<pid_t>(pid), nullptr, 0);
+        }
+    }
+
     QProcess &
     start(const QStringList &arguments,
           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
@@ -606,6 +875,13 @@ private:
         if (!process.waitForFinished(20000))
             qWarning("the program did not end");
         return process;
+    }
+
+    QProcessEnvironment displayEnvironment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        return environment;
     }
 
     // True when a browser's host ended with 0 and left the instance as a
@@ -640,6 +916,8 @@ private:
     }
 
     std::vector<std::unique_ptr<QProcess>> m_running;
+    QList<qint64> m_displayPrograms; ///< the display's own: Xvfb, openbox, trayer
+    QStringList m_left;
     pid_t m_apart = 0;
     std::unique_ptr<VirtualDisplay> m_screen;
     QString m_display;

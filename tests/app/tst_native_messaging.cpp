@@ -55,63 +55,57 @@ private slots:
     void anyInput_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<ReadStatus>("status");
-        QTest::addColumn<bool>("browserUrl");
         QTest::addColumn<QString>("links");
 
         const auto message = [](const char *json) { return framed(QByteArray(json)); };
-        QTest::newRow("nothing at all") << QByteArray() << ReadStatus::NoMessage << true << "";
+        QTest::newRow("nothing at all") << QByteArray() << ReadStatus::NoMessage << "";
         QTest::newRow("three length bytes")
-            << QByteArray("\x05\x00\x00", 3) << ReadStatus::NoMessage << true << "";
-        QTest::newRow("empty message") << framed({}) << ReadStatus::Message << true << "";
+            << QByteArray("\x05\x00\x00", 3) << ReadStatus::NoMessage << "";
+        QTest::newRow("empty message") << framed({}) << ReadStatus::Message << "";
         QTest::newRow("huge length with ten bytes behind it")
-            << framed("0123456789", 0xFFFFFFFFu) << ReadStatus::TooLong << true << "";
+            << framed("0123456789", 0xFFFFFFFFu) << ReadStatus::TooLong << "";
         QTest::newRow("one byte above the bound")
-            << framed("{}", kMaxMessageLength + 1) << ReadStatus::TooLong << true << "";
+            << framed("{}", kMaxMessageLength + 1) << ReadStatus::TooLong << "";
         QTest::newRow("the bound itself with a short body")
-            << framed("{}", kMaxMessageLength) << ReadStatus::Truncated << true << "";
+            << framed("{}", kMaxMessageLength) << ReadStatus::Truncated << "";
         QTest::newRow("fewer body bytes than announced")
-            << framed("{\"url_links\": [{\"url\": \"a\"}]}", 100) << ReadStatus::Truncated << true
-            << "";
-        QTest::newRow("invalid utf-8") << framed("\xff\xfe{\"url_links\": [{\"url\": \"a\"}]}")
-                                       << ReadStatus::Message << false << "";
+            << framed("{\"url_links\": [{\"url\": \"a\"}]}", 100) << ReadStatus::Truncated << "";
+        QTest::newRow("invalid utf-8")
+            << framed("\xff\xfe{\"url_links\": [{\"url\": \"a\"}]}") << ReadStatus::Message << "";
         QTest::newRow("overlong utf-8 inside a value")
-            << framed("{\"url_links\": [{\"url\": \"\xc0\xaf\"}]}") << ReadStatus::Message << false
-            << "";
+            << framed("{\"url_links\": [{\"url\": \"\xc0\xaf\"}]}") << ReadStatus::Message << "";
         QTest::newRow("cut utf-8 sequence at the end")
-            << framed("{\"url_links\": []}\xe2\x82") << ReadStatus::Message << false << "";
-        QTest::newRow("invalid json")
-            << message("{\"url_links\": [") << ReadStatus::Message << false << "";
-        QTest::newRow("json that is an array") << message("[{\"url_links\": [{\"url\": \"a\"}]}]")
-                                               << ReadStatus::Message << false << "";
+            << framed("{\"url_links\": []}\xe2\x82") << ReadStatus::Message << "";
+        QTest::newRow("invalid json") << message("{\"url_links\": [") << ReadStatus::Message << "";
+        QTest::newRow("json that is an array")
+            << message("[{\"url_links\": [{\"url\": \"a\"}]}]") << ReadStatus::Message << "";
         QTest::newRow("json that is a text")
-            << message("\"url_links\"") << ReadStatus::Message << false << "";
+            << message("\"url_links\"") << ReadStatus::Message << "";
         QTest::newRow("deep nesting") << framed(QByteArray(100000, '[') + QByteArray(100000, ']'))
-                                      << ReadStatus::Message << false << "";
-        QTest::newRow("no url_links")
-            << message("{\"other\": 1}") << ReadStatus::Message << false << "";
+                                      << ReadStatus::Message << "";
+        QTest::newRow("no url_links") << message("{\"other\": 1}") << ReadStatus::Message << "";
         QTest::newRow("url_links that is no array")
-            << message("{\"url_links\": {\"url\": \"a\"}}") << ReadStatus::Message << true << "";
+            << message("{\"url_links\": {\"url\": \"a\"}}") << ReadStatus::Message << "";
         QTest::newRow("entries that are no objects")
             << message("{\"url_links\": [1, \"a\", null, [{\"url\": \"a\"}], true]}")
-            << ReadStatus::Message << true << "";
+            << ReadStatus::Message << "";
         QTest::newRow("url values that are no text")
             << message(
                    "{\"url_links\": [{\"url\": 5}, {\"url\": null}, {\"url\": {}}, {\"url\": []}]}")
-            << ReadStatus::Message << true << "";
+            << ReadStatus::Message << "";
         QTest::newRow("good entries among bad ones")
             << message("{\"url_links\": [{\"url\": \"a\"}, 3, {\"x\": \"y\"}, {\"url\": 1}, "
                        "{\"url\": \"b\"}]}")
-            << ReadStatus::Message << true << "a,b";
+            << ReadStatus::Message << "a,b";
         QTest::newRow("a second message is never read")
             << message("{\"url_links\": [{\"url\": \"a\"}]}") +
                    message("{\"url_links\": [{\"url\": \"b\"}]}")
-            << ReadStatus::Message << true << "a";
+            << ReadStatus::Message << "a";
     }
 
     void anyInput() {
         QFETCH(QByteArray, input);
         QFETCH(ReadStatus, status);
-        QFETCH(bool, browserUrl);
         QFETCH(QString, links);
 
         ByteSource source{input};
@@ -124,7 +118,6 @@ private slots:
             QCOMPARE(read.body, input.mid(4, read.body.size()));
         }
         const Decoded decoded = decodeMessage(read, QStringLiteral("Linux"));
-        QCOMPARE(decoded.browserUrl, browserUrl);
         QCOMPARE(linkList(decoded), links);
     }
 

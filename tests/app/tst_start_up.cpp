@@ -13,36 +13,28 @@ private slots:
     void decisionTable_data() {
         QTest::addColumn<bool>("lock");
         QTest::addColumn<bool>("browser");
-        QTest::addColumn<bool>("browserUrl");
-        QTest::addColumn<bool>("browserMarrowvale");
         QTest::addColumn<bool>("noLinks");
         QTest::addColumn<StartOutcome>("outcome");
         using O = StartOutcome;
-        // Every combination of the inputs, with what `main` does.
-        for (int bits = 0; bits < 32; ++bits) {
-            const bool lock = bits & 1, browser = bits & 2, url = bits & 4, yes = bits & 8,
-                       noLinks = bits & 16;
-            O outcome;
-            if (!lock)
-                outcome = !browser && noLinks ? O::AskToShowWindow : O::End;
-            else if (browser && !url && !yes)
-                outcome = O::EndWithoutWindow;
-            else
-                outcome = browser ? O::BuildWindowApart : O::BuildWindow;
-            QTest::addRow("lock=%d browser=%d url=%d yes=%d nolinks=%d", lock, browser, url, yes,
-                          noLinks)
-                << lock << browser << url << yes << noLinks << outcome;
-        }
+        QTest::newRow("first start") << true << false << true << O::BuildWindow;
+        QTest::newRow("first start with links") << true << false << false << O::BuildWindow;
+        // A browser starts the program only for a link it can take.
+        QTest::newRow("first browser start without links")
+            << true << true << true << O::EndWithoutWindow;
+        QTest::newRow("first browser start with links")
+            << true << true << false << O::BuildWindowApart;
+        QTest::newRow("second start") << false << false << true << O::AskToShowWindow;
+        QTest::newRow("second start with links") << false << false << false << O::End;
+        QTest::newRow("second browser start") << false << true << true << O::End;
+        QTest::newRow("second browser start with links") << false << true << false << O::End;
     }
 
     void decisionTable() {
         QFETCH(bool, lock);
         QFETCH(bool, browser);
-        QFETCH(bool, browserUrl);
-        QFETCH(bool, browserMarrowvale);
         QFETCH(bool, noLinks);
         QFETCH(StartOutcome, outcome);
-        QCOMPARE(decideStart(lock, browser, browserUrl, browserMarrowvale, noLinks), outcome);
+        QCOMPARE(decideStart(lock, browser, noLinks), outcome);
     }
 
     void tray_data() {

@@ -205,8 +205,9 @@ private slots:
     void browserRecords_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("listed");
-        for (const char *link : {"http://example.com/a", "HTTPS://example.com/b",
-                                 "ftp://example.com/c", "sftp://example.com/d"})
+        for (const char *link :
+             {"http://example.com/a", "HTTPS://example.com/b", "ftp://example.com/c",
+              "sftp://example.com/d", "https://bob:p@ss:50%off@example.com/e"})
             QTest::newRow(link) << QString::fromLatin1(link) << true;
         for (const char *link : {"file:///etc/passwd", "data:text/plain,hi", "javascript:alert(1)",
                                  "blob:https://example.com/uuid", "about:blank", "", "ftp://"})

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_base.h"
+#include "password_hand_off.h"
+#include "testhome.h"
 #include "testmain.h"
 #include "useful_tools.h"
 
@@ -9,6 +11,8 @@
 #include <QProcess>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 class TestPluginsDB : public QObject {
     Q_OBJECT
@@ -56,6 +60,78 @@ private slots:
         QCOMPARE(db.returnNewLinks(), DbRecordList{third});
         QVERIFY(db.deleteOldLinks());
         QVERIFY(db.returnNewLinks().isEmpty());
+    }
+
+    // A password written into a link never reaches the mailbox: it goes
+    // its own way with a token its row keeps, and comes back into the link
+    // only from there, once.
+    void passwordsTravelApartFromTheirRow() {
+        PluginsDB db;
+        QVERIFY(db.createTables());
+        const QString secret = QStringLiteral("p@ss:50%off");
+        const QString written = QStringLiteral("https://bob:p%40ss%3A50%25off@a.test/f");
+        QList<PasswordHandOff::Entry> handed;
+        QVERIFY(db.insertInPluginsTable(
+            {link(written), link(QStringLiteral("https://ann@a.test/g"))},
+            [&handed](const QList<PasswordHandOff::Entry> &passwords) { handed += passwords; }));
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().password, secret);
+        QVERIFY(!TestHome::readFile(dbPath()).contains("p%40ss"));
+        QVERIFY(!TestHome::readFile(dbPath()).contains(secret.toUtf8()));
+
+        // What arrives goes back into its link.
+        PasswordHandOff::keep(handed);
+        const DbRecordList read = db.returnNewLinks();
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(splitLinkCredentials(read.at(0).value(QStringLiteral("link")).toString()).password,
+                 std::optional<QString>(secret));
+        QCOMPARE(read.at(1).value(QStringLiteral("link")).toString(),
+                 QStringLiteral("https://ann@a.test/g"));
+        QVERIFY(!PasswordHandOff::take(handed.first().token));
+    }
+
+    // A row whose hand-off died before it was read leaves its ID to the
+    // next row; that row never gets the password kept for the first.
+    void aReusedRowGetsNoOtherPassword() {
+        PluginsDB db;
+        QVERIFY(db.createTables());
+        QVERIFY(db.insertInPluginsTable({link(QStringLiteral("https://bob:first@a.test/1"))}));
+        QVERIFY(db.returnNewLinks().size() == 1);
+        QVERIFY(db.deleteOldLinks());
+        // Kept, as a socket would have brought it, for a row never stored.
+        QVERIFY(db.insertInPluginsTable({link(QStringLiteral("https://bob:second@a.test/2"))},
+                                        [](const QList<PasswordHandOff::Entry> &passwords) {
+                                            PasswordHandOff::keep(passwords);
+                                        }));
+        sqlite3 *raw = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw, "DELETE FROM plugins_db_table", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
+        QVERIFY(db.insertInPluginsTable({link(QStringLiteral("https://bob@a.test/3"))}));
+        const DbRecordList read = db.returnNewLinks();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().value(QStringLiteral("link")).toString(),
+                 QStringLiteral("https://bob@a.test/3"));
+    }
+
+    // A mailbox an earlier version made gains the token's column.
+    void earlierMailboxGainsTheToken() {
+        sqlite3 *raw = nullptr;
+        QVERIFY(QDir().mkpath(marrowvaleTmpFolder()));
+        QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw,
+                              "CREATE TABLE plugins_db_table(ID INTEGER PRIMARY KEY, link TEXT, "
+                              "referer TEXT, load_cookies TEXT, user_agent TEXT, header TEXT, "
+                              "out TEXT, status TEXT)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
+        PluginsDB db;
+        QVERIFY(db.createTables());
+        QVERIFY(db.insertInPluginsTable({link(QStringLiteral("https://bob:pw@a.test/1"))}));
+        QCOMPARE(db.returnNewLinks().first().value(QStringLiteral("link")).toString(),
+                 QStringLiteral("https://bob:pw@a.test/1"));
     }
 
     // Two processes hand over 500 links each while this one reads.

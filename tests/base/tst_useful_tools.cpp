@@ -95,6 +95,55 @@ private slots:
             QVERIFY2(!::convertToByte(QString::fromLatin1(text)), text);
     }
 
+    // A password as browsers and users write it: escaped, or as it is.
+    void splitLinkCredentials_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("user");     // "<none>" for no value
+        QTest::addColumn<QString>("password"); // "<none>" for no value
+        const QString none = QStringLiteral("<none>");
+        QTest::newRow("none") << "https://h/f" << none << none;
+        QTest::newRow("user alone") << "https://bob@h/f"
+                                    << "bob" << none;
+        QTest::newRow("empty password") << "https://bob:@h/f"
+                                        << "bob"
+                                        << "";
+        QTest::newRow("plain") << "https://bob:secret@h/f"
+                               << "bob"
+                               << "secret";
+        QTest::newRow("escaped") << "https://bob:Pa%3Ass%401@h/f"
+                                 << "bob"
+                                 << "Pa:ss@1";
+        QTest::newRow("escaped UTF-8") << "https://j%C3%BCrgen:%C3%A9t%C3%A9@h/"
+                                       << "jürgen"
+                                       << "été";
+        QTest::newRow("\"@\" as it is") << "https://bob:p@ss@h/f?a@b"
+                                        << "bob"
+                                        << "p@ss";
+        QTest::newRow("\":\" as it is") << "https://bob:pa:ss@h/f"
+                                        << "bob"
+                                        << "pa:ss";
+        QTest::newRow("\"%\" as it is") << "https://bob:50%off@h/f"
+                                        << "bob"
+                                        << "50%off";
+        QTest::newRow("\"%\" at the end") << "https://bob:x%4@h/f"
+                                          << "bob"
+                                          << "x%4";
+        QTest::newRow("escapes that make no UTF-8") << "https://bob:%FF%FE@h/f"
+                                                    << "bob"
+                                                    << "%FF%FE";
+    }
+    void splitLinkCredentials() {
+        QFETCH(QString, link);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        const LinkCredentials split = ::splitLinkCredentials(link);
+        QCOMPARE(split.link, link.contains(QLatin1Char('@'))
+                                 ? QStringLiteral("https://h/") + link.section(QLatin1Char('/'), 3)
+                                 : link);
+        QCOMPARE(split.user.value_or(QStringLiteral("<none>")), user);
+        QCOMPARE(split.password.value_or(QStringLiteral("<none>")), password);
+    }
+
     void freeSpaceOfAFolder() {
         const std::optional<qint64> free = freeSpace(QDir::homePath());
         QVERIFY(free.has_value());

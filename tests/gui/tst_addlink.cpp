@@ -491,29 +491,51 @@ private slots:
     }
 
     // A user name and password written into the link, however it arrives,
-    // leave the link field at once for the credential fields, over a
-    // remembered user; the link is inspected without them.
+    // leave the link field for the credential fields, over a remembered
+    // user; the link is inspected without them. Typed key by key, a
+    // password that holds "@", ":" or "%" as it is arrives whole too.
     void linkCredentialsMoveToTheirFields_data() {
         QTest::addColumn<QString>("arrival");
         QTest::addColumn<QString>("rememberedUser");
-        QTest::newRow("handed in by the browser or the command line") << "handed in"
-                                                                      << "";
-        QTest::newRow("handed in, over a remembered user") << "handed in"
-                                                           << "someone-else";
+        QTest::addColumn<QString>("userInfo");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        const QString encoded = QStringLiteral("ann:Pa%3Ass%401");
+        const QString ann = QStringLiteral("ann");
+        const QString decoded = QStringLiteral("Pa:ss@1");
+        QTest::newRow("handed in by the browser or the command line")
+            << "handed in"
+            << "" << encoded << ann << decoded;
+        QTest::newRow("handed in, over a remembered user")
+            << "handed in"
+            << "someone-else" << encoded << ann << decoded;
         QTest::newRow("from the clipboard at opening") << "clipboard"
-                                                       << "";
+                                                       << "" << encoded << ann << decoded;
         QTest::newRow("typed") << "typed"
-                               << "";
+                               << "" << encoded << ann << decoded;
         QTest::newRow("pasted") << "pasted"
-                                << "someone-else";
+                                << "someone-else" << encoded << ann << decoded;
+        const QString bob = QStringLiteral("bob");
+        for (const char *arrival : {"typed", "pasted", "handed in"}) {
+            QTest::addRow("%s, a plain password", arrival) << arrival << ""
+                                                           << "bob:secret" << bob << "secret";
+            QTest::addRow("%s, \"@\" in the password", arrival) << arrival << ""
+                                                                << "bob:p@ss" << bob << "p@ss";
+            QTest::addRow("%s, \":\" in the password", arrival) << arrival << ""
+                                                                << "bob:pa:ss" << bob << "pa:ss";
+            QTest::addRow("%s, \"%%\" in the password", arrival) << arrival << ""
+                                                                 << "bob:50%off" << bob << "50%off";
+        }
     }
     void linkCredentialsMoveToTheirFields() {
         QFETCH(QString, arrival);
         QFETCH(QString, rememberedUser);
+        QFETCH(QString, userInfo);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
         m_store.setValue(QStringLiteral("add_link_initialization/download_user"), rememberedUser);
-        const QString password = QStringLiteral("Pa:ss@1");
-        const QString written =
-            QString(kLink).replace(QStringLiteral("://"), QStringLiteral("://ann:Pa%3Ass%401@"));
+        const QString written = QString(kLink).replace(
+            QStringLiteral("://"), QStringLiteral("://") + userInfo + QLatin1Char('@'));
         if (arrival == QLatin1String("clipboard") || arrival == QLatin1String("pasted"))
             QApplication::clipboard()->setText(written);
         AddLinkWindow *dialog =
@@ -530,27 +552,27 @@ private slots:
         // Its undo history does not bring the password back.
         for (int step = 0; step < 100 && link->isUndoAvailable(); ++step) {
             link->undo();
-            QVERIFY2(!link->text().contains(QStringLiteral("Pa%3Ass")), qPrintable(link->text()));
+            QVERIFY2(!link->text().contains(userInfo), qPrintable(link->text()));
         }
         while (link->isRedoAvailable())
             link->redo();
         QCOMPARE(link->text(), kLink);
         QVERIFY(dialog->download_checkBox->isChecked());
         QVERIFY(dialog->download_frame->isEnabled());
-        QCOMPARE(dialog->download_user_lineEdit->text(), QStringLiteral("ann"));
+        QCOMPARE(dialog->download_user_lineEdit->text(), user);
         QCOMPARE(dialog->download_pass_lineEdit->text(), password);
         if (arrival != QLatin1String("typed"))
             QCOMPARE(m_threads.size(), arrival == QLatin1String("pasted") ? 2 : 1);
 
         const CallBackCall call = press(dialog, false);
-        QCOMPARE(recordDifference(call.record,
-                                  with(plainRecord(kLink),
-                                       {{QStringLiteral("download_user"), QStringLiteral("ann")},
-                                        {QStringLiteral("download_passwd"), password}})),
-                 QString());
+        QCOMPARE(
+            recordDifference(call.record, with(plainRecord(kLink),
+                                               {{QStringLiteral("download_user"), user},
+                                                {QStringLiteral("download_passwd"), password}})),
+            QString());
         // The remembered user follows the dialog; a password is never remembered.
         QCOMPARE(m_store.value(QStringLiteral("add_link_initialization/download_user")).toString(),
-                 QStringLiteral("ann"));
+                 user);
     }
 
     void aQueueUnticksAndDisablesTheTimes() {

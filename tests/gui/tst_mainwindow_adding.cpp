@@ -247,6 +247,67 @@ private slots:
         QCOMPARE(m_window->marrowvale_db->returnItemsInDownloadTable().size(), rows);
     }
 
+    // A user name and password written into the link, typed key by key or
+    // pasted, reach the server that checks them, which refuses "bob:"; so
+    // does a link added again after the "added before" question.
+    void credentialsInTheLinkReachTheServer_data() {
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("twice");
+        for (const char *arrival : {"typed", "pasted"}) {
+            for (const char *password : {"secret", "p@ss:w", "50%off"})
+                QTest::addRow("%s, %s", arrival, password) << arrival << password << false;
+        }
+        QTest::newRow("typed, added again") << "typed"
+                                            << "secret" << true;
+    }
+    void credentialsInTheLinkReachTheServer() {
+        QFETCH(QString, arrival);
+        QFETCH(QString, password);
+        QFETCH(bool, twice);
+        HttpResource file;
+        file.size = m_size;
+        file.basicAuthUser = "bob";
+        file.basicAuthPassword = password.toUtf8();
+        m_server.setResource("/auth/file.bin", file);
+        openReadyWindow();
+        showCategory(QStringLiteral("Single Downloads"));
+        QString link = m_server.url(QStringLiteral("/auth/file.bin"));
+        link.insert(link.indexOf(QLatin1String("://")) + 3,
+                    QStringLiteral("bob:") + password + QLatin1Char('@'));
+        QString question;
+        const auto answering = WindowFixture::answerModal([&question](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        for (int round = 0; round < (twice ? 2 : 1); ++round) {
+            QApplication::clipboard()->clear();
+            m_window->addlinkAction->trigger();
+            auto *dialog =
+                qobject_cast<AddLinkWindow *>(m_window->addlinkwindows_list.last().data());
+            QVERIFY(dialog);
+            if (arrival == QLatin1String("typed")) {
+                QTest::keyClicks(dialog->link_lineEdit, link);
+            } else {
+                QApplication::clipboard()->setText(link);
+                dialog->link_lineEdit->paste();
+            }
+            QCOMPARE(dialog->download_pass_lineEdit->text(), password);
+            QTest::mouseClick(dialog->ok_pushButton, Qt::LeftButton);
+            QTRY_COMPARE(m_window->download_table->rowCount(), round + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(cell(0, 1), QStringLiteral("complete"), 30000);
+            const QString finished = m_window->marrowvale_db->searchGidInAddLinkTable(cell(0, 8))
+                                         ->value(QStringLiteral("download_path"))
+                                         .toString();
+            QCOMPARE(TestHome::readFile(finished), HttpTestServer::generatedContent(0, m_size));
+        }
+        QCOMPARE(question.isEmpty(), !twice);
+        // Nothing under the home keeps the password.
+        QVERIFY(!TestHome::foundInFilesBelow(QDir::homePath(), password.toUtf8()));
+    }
+
     void dragIsTakenForWebLinksOnly_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");

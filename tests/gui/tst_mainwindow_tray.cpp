@@ -4,6 +4,7 @@
 #include "customized_widgets.h"
 #include "logger.h"
 #include "mainwindow.h"
+#include "session_bus.h"
 #include "stubs.h"
 #include "testhome.h"
 #include "useful_tools.h"
@@ -236,6 +237,10 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     display.run(QStringLiteral("openbox"));
+    // As the program does: with no bus, Qt on xcb would have one launched
+    // (dbus-launch), which outlives the test.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus::noBusAddress().toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", display.name().toLocal8Bit());
     QApplication app(argc, argv);

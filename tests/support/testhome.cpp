@@ -24,6 +24,8 @@ TestHome::TestHome()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
     qunsetenv("XDG_CURRENT_DESKTOP");
+    // The instance lock and its socket would go to the user's runtime folder.
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TestHome::~TestHome() {

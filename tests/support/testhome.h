@@ -8,7 +8,8 @@
 
 /// A fresh home folder for one test process: HOME and the XDG folders point
 /// into it, so the configuration folder, the settings store, the download
-/// folders and the lock file are the test's own. Create it before any Qt
+/// folders and the lock file are the test's own (no runtime folder: the lock
+/// goes into the configuration folder). Create it before any Qt
 /// application object (QSettings remembers its folders on first use).
 class TestHome {
 public:

@@ -122,6 +122,11 @@ private slots:
             << QByteArray("GET") << "/no-length" << H{} << 200 << all;
         QTest::newRow("auth missing")
             << QByteArray("GET") << "/auth" << H{} << 401 << QByteArray("Unauthorized\n");
+        // A lenient server would hide a password that got lost on the way.
+        QTest::newRow("auth without its password")
+            << QByteArray("GET") << "/auth"
+            << H{{"Authorization", "Basic " + QByteArray("user:").toBase64()}} << 401
+            << QByteArray("Unauthorized\n");
         QTest::newRow("auth given")
             << QByteArray("GET") << "/auth"
             << H{{"Authorization", "Basic " + QByteArray("user:pa:ss").toBase64()}} << 200
